@@ -1,0 +1,64 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/build_scenes.h"
+#include "app/options.h"
+#include "app/scene_dump.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/replay_player.h"
+#include "engine/resources/resources.h"
+#include "engine/runtime/runtime.h"
+
+namespace app {
+
+static std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
+    std::vector<std::string> errors;
+    auto replay = engine::Replay::Load(file, errors);
+    if (!replay) {
+        std::fprintf(stderr, "cannot use replay '%s':\n", file.c_str());
+        for (const std::string& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+        return nullptr;
+    }
+    return std::make_unique<engine::ReplayPlayer>(std::move(*replay));
+}
+
+int Run(int argc, char** argv) {
+    ParseResult parsed = ParseOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const Options& o = *parsed.options;
+    engine::Log::SetForced(o.log);
+    if (!o.assets.empty() && !engine::Resources::SetAssetRoot(o.assets)) {
+        std::fprintf(stderr, "--assets: '%s' is not a folder\n", o.assets.c_str());
+        return 2;
+    }
+    engine::Random::Seed(o.seed.value_or(1));
+    engine::Input::SetScreenSize(o.width, o.height);
+
+    std::unique_ptr<engine::ReplayPlayer> replay;
+    if (!o.replay.empty() && !(replay = LoadReplay(o.replay))) return 2;
+
+    RegisterBuildScenes();
+    engine::Runtime runtime;
+    if (replay) {
+        // Replay frames count from 0, the first frame run.
+        runtime.SetInputSource([&](unsigned long long frame) { replay->PushFrame(static_cast<int>(frame - 1)); });
+    }
+    bool started = o.scene.empty() ? runtime.Start(0) : runtime.Start(o.scene);
+    if (!started) {
+        std::fprintf(stderr, "cannot open scene '%s'\n", o.scene.c_str());
+        return 2;
+    }
+    long long frames = o.frames.value_or(60);
+    for (long long i = 0; i < frames; ++i) runtime.Step(o.dt);
+    if (o.dumpScene) DumpScene(std::cout);
+    runtime.Quit();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of the arcade executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+    unsigned long long frame;
+    std::string file;
+};
+
+struct Options {
+    bool headless = false;
+    int width = 450;
+    int height = 800;
+    std::string scene;
+    std::optional<long long> frames;
+    float dt = 1.0f / 60.0f;
+    std::string replay;
+    std::vector<Screenshot> screenshots;
+    std::string dataDir;
+    bool dumpPrefs = false;
+    bool dumpScene = false;
+    std::optional<unsigned> seed;
+    bool log = false;
+    std::string assets;
+    std::vector<std::string> settings;  // KEY=VALUE
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    int exitCode = 0;  // when options is empty: 0 after --help, 2 on a bad flag
+};
+
+ParseResult ParseOptions(int argc, char** argv);
+
+}  // namespace app

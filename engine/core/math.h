@@ -1,0 +1,29 @@
+#pragma once
+// Rotation conventions: left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then y.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+constexpr float kDeg2Rad = 0.017453292519943295f;
+constexpr float kRad2Deg = 57.29577951308232f;
+
+// Wraps an angle in degrees to (-180, 180].
+float WrapAngle(float degrees);
+
+glm::quat EulerToQuat(const glm::vec3& degrees);
+// Angles wrapped to (-180, 180]; at gimbal lock z is 0.
+glm::vec3 QuatToEuler(const glm::quat& q);
+
+glm::quat AngleAxis(float degrees, const glm::vec3& axis);
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+
+float MoveTowards(float current, float target, float maxDelta);
+float LerpAngle(float a, float b, float t);
+float DeltaAngle(float current, float target);
+float InverseLerp(float a, float b, float value);
+bool Approximately(float a, float b);
+
+}  // namespace engine
