@@ -1,0 +1,23 @@
+#pragma once
+// Decodes PNG and JPEG bytes from untrusted sources, refusing oversized pictures before allocating.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/net/decoded_image.h"
+
+namespace engine {
+
+struct ImageLimits {
+    int maxWidth = 4096;
+    int maxHeight = 4096;
+};
+
+// Returns no image, and sets error (when given) to the reason, if the bytes are not a
+// supported picture or exceed the limits.
+std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits = {},
+                                        std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/net/web_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/net/image_decoder.h"
+#include "engine/net/web_pump.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+namespace {
+
+// URLs come from content and from servers: keep control bytes out of the log.
+std::string Printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return out;
+}
+
+}  // namespace
+
+// The libcurl side of one request; the body and progress callbacks write into the request.
+struct WebTransfer {
+    WebRequestHandle request;
+    CURL* easy = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+    bool overCap = false;
+
+    ~WebTransfer() {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* transfer = static_cast<WebTransfer*>(user);
+        WebRequest& request = *transfer->request;
+        const size_t length = size * count;
+        if (length > request.options_.maxBodyBytes - request.body_.size()) {
+            transfer->overCap = true;
+            return 0;  // makes libcurl stop with a write error
+        }
+        request.body_.append(data, length);
+        return length;
+    }
+
+    static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
+                          curl_off_t) {
+        WebRequest& request = *static_cast<WebTransfer*>(user)->request;
+        request.bytesExpected_ = static_cast<uint64_t>(std::max<curl_off_t>(downloadTotal, 0));
+        request.bytesReceived_ = static_cast<uint64_t>(std::max<curl_off_t>(downloadNow, 0));
+        return 0;
+    }
+
+    void Complete(CURLcode code) {
+        WebRequest& r = *request;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode_);
+        if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
+            r.Finish(WebResult::DataError,
+                     "Body larger than " + std::to_string(r.options_.maxBodyBytes) + " bytes");
+        } else if (code != CURLE_OK) {
+            r.Finish(WebResult::NetworkError, errorText[0] ? errorText : curl_easy_strerror(code));
+        } else if (r.statusCode_ >= 400) {
+            r.Finish(WebResult::HttpError, "HTTP " + std::to_string(r.statusCode_));
+        } else if (r.decodeImage_) {
+            std::string why;
+            r.image_ = DecodeImage(r.Bytes(), {r.options_.maxImageWidth, r.options_.maxImageHeight}, &why);
+            if (r.image_) {
+                r.Finish(WebResult::Done, "");
+            } else {
+                r.Finish(WebResult::DataError, why);
+            }
+        } else {
+            r.Finish(WebResult::Done, "");
+        }
+        if (r.result_ != WebResult::Done) {
+            Log::Warning("Web request to '" + Printable(r.url_) + "' failed (" + WebResultName(r.result_) +
+                         "): " + r.error_);
+        }
+    }
+};
+
+namespace {
+
+constexpr const char* kUserAgent = "Arcade/1.0";
+constexpr const char* kAllowedProtocols = "http,https";
+
+struct ClientState {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<WebTransfer>> transfers;
+    // Requests that failed before touching the network; completed at the next pump like any other.
+    std::vector<WebRequestHandle> failedEarly;
+
+    ClientState() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~ClientState() {
+        for (auto& transfer : transfers) curl_multi_remove_handle(multi, transfer->easy);
+        transfers.clear();
+        if (multi) curl_multi_cleanup(multi);
+    }
+};
+
+ClientState& State() {
+    static ClientState state;
+    return state;
+}
+
+// Only absolute http(s) URLs with a host; anything else never reaches libcurl's transfer code.
+bool CheckUrl(const std::string& url, std::string& why) {
+    if (url.find('\0') != std::string::npos) {
+        why = "URL contains a NUL byte";
+        return false;
+    }
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed) {
+        why = "Out of memory parsing URL";
+        return false;
+    }
+    if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK) {
+        why = std::string("Malformed URL: ") + curl_url_strerror(rc);
+        return false;
+    }
+    char* scheme = nullptr;
+    curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
+    const std::string schemeText = scheme ? scheme : "";
+    curl_free(scheme);
+    if (schemeText != "http" && schemeText != "https") {
+        why = "Only http and https URLs are fetched, not '" + schemeText + "'";
+        return false;
+    }
+    char* host = nullptr;
+    const bool hasHost = curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host;
+    curl_free(host);
+    if (!hasHost) {
+        why = "URL has no host";
+        return false;
+    }
+    return true;
+}
+
+void FailEarly(const WebRequestHandle& request, std::string why) {
+    Log::Warning("Web request to '" + Printable(request->Url()) + "' refused: " + why);
+    State().failedEarly.push_back(request);
+}
+
+}  // namespace
+
+WebRequestHandle WebClient::Get(std::string url, WebRequest::Callback onComplete,
+                                const WebRequestOptions& options) {
+    return Start(std::move(url), false, std::move(onComplete), options);
+}
+
+WebRequestHandle WebClient::GetImage(std::string url, WebRequest::Callback onComplete,
+                                     const WebRequestOptions& options) {
+    return Start(std::move(url), true, std::move(onComplete), options);
+}
+
+WebRequestHandle WebClient::Start(std::string url, bool decodeImage, WebRequest::Callback onComplete,
+                                  const WebRequestOptions& options) {
+    // The live runtime pumps requests from now on.
+    if (Runtime* rt = Runtime::TryCurrent()) rt->System<WebPump>();
+    ClientState& state = State();
+    WebRequestHandle request(new WebRequest(std::move(url), decodeImage, options, std::move(onComplete)));
+    WebRequestOptions& opts = request->options_;
+    // Zero or negative time-outs would mean "wait forever" to libcurl.
+    const WebRequestOptions defaults;
+    if (opts.connectTimeout.count() <= 0) opts.connectTimeout = defaults.connectTimeout;
+    if (opts.totalTimeout.count() <= 0) opts.totalTimeout = defaults.totalTimeout;
+    opts.maxRedirects = std::max(0, opts.maxRedirects);
+
+    std::string why;
+    if (!CheckUrl(request->url_, why)) {
+        request->Finish(WebResult::NetworkError, why);
+        FailEarly(request, why);
+        return request;
+    }
+
+    auto transfer = std::make_unique<WebTransfer>();
+    transfer->request = request;
+    transfer->easy = curl_easy_init();
+    if (!state.multi || !transfer->easy) {
+        request->Finish(WebResult::NetworkError, "Could not create a transfer");
+        FailEarly(request, request->error_);
+        return request;
+    }
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(opts.maxRedirects));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opts.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(opts.totalTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opts.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+
+    if (CURLMcode rc = curl_multi_add_handle(state.multi, easy); rc != CURLM_OK) {
+        request->Finish(WebResult::NetworkError, curl_multi_strerror(rc));
+        FailEarly(request, request->error_);
+        return request;
+    }
+    state.transfers.push_back(std::move(transfer));
+    return request;
+}
+
+void WebClient::Pump() {
+    ClientState& state = State();
+    std::vector<WebRequestHandle> finished = std::move(state.failedEarly);
+    state.failedEarly.clear();
+
+    if (!state.transfers.empty()) {
+        int running = 0;
+        curl_multi_perform(state.multi, &running);
+        std::vector<std::pair<CURL*, CURLcode>> done;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(state.multi, &queued)) {
+            if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+        }
+        for (auto [easy, code] : done) {
+            auto it = std::find_if(state.transfers.begin(), state.transfers.end(),
+                                   [easy](const auto& transfer) { return transfer->easy == easy; });
+            if (it == state.transfers.end()) continue;
+            std::unique_ptr<WebTransfer> transfer = std::move(*it);
+            state.transfers.erase(it);
+            curl_multi_remove_handle(state.multi, easy);
+            transfer->Complete(code);
+            finished.push_back(transfer->request);
+        }
+    }
+
+    // Callbacks last: they may start or abort requests freely.
+    for (const WebRequestHandle& request : finished) request->RunCallback();
+}
+
+size_t WebClient::InFlight() {
+    return State().transfers.size();
+}
+
+void WebClient::AbortAll() {
+    std::vector<WebRequestHandle> live;
+    for (const auto& transfer : State().transfers) live.push_back(transfer->request);
+    for (const WebRequestHandle& request : live) request->Abort();
+}
+
+void WebClient::Cancel(WebRequest& request) {
+    ClientState& state = State();
+    auto it = std::find_if(state.transfers.begin(), state.transfers.end(),
+                           [&request](const auto& transfer) { return transfer->request.get() == &request; });
+    if (it == state.transfers.end()) return;
+    curl_multi_remove_handle(state.multi, (*it)->easy);
+    state.transfers.erase(it);
+}
+
+}  // namespace engine

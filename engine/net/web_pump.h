@@ -1,0 +1,14 @@
+#pragma once
+// Pumps the web client once a frame, so completions arrive on the main thread.
+
+#include "engine/runtime/frame_system.h"
+
+namespace engine {
+
+class WebPump : public FrameSystem {
+public:
+    void OnFrameStart(float) override;
+    void OnQuit() override;
+};
+
+}  // namespace engine
