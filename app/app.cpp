@@ -1,17 +1,23 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/build_scenes.h"
+#include "app/device_settings.h"
 #include "app/options.h"
 #include "app/scene_dump.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/input/replay_player.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/runtime.h"
 
@@ -38,6 +44,16 @@ int Run(int argc, char** argv) {
         return 2;
     }
     engine::Random::Seed(o.seed.value_or(1));
+
+    std::filesystem::path dataDir = o.dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(o.dataDir);
+    engine::Settings::LoadFile(dataDir / engine::Settings::kFileName);
+    for (const std::string& text : o.settings) {
+        auto assignment = engine::ParseAssignment(text, "--set");
+        if (!assignment) return 2;
+        engine::Settings::Set(assignment->key, assignment->value);
+    }
+    ApplyDeviceSettings();
+    engine::Prefs::Use(engine::PrefStore::OpenFile(dataDir));
     engine::Input::SetScreenSize(o.width, o.height);
 
     std::unique_ptr<engine::ReplayPlayer> replay;
@@ -58,6 +74,8 @@ int Run(int argc, char** argv) {
     for (long long i = 0; i < frames; ++i) runtime.Step(o.dt);
     if (o.dumpScene) DumpScene(std::cout);
     runtime.Quit();
+    if (o.dumpPrefs) std::cout << engine::Prefs::Dump();
+    engine::Prefs::Use(nullptr);  // saves and closes the store
     return 0;
 }
 

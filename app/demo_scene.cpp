@@ -1,6 +1,8 @@
 #include "app/demo_scene.h"
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 
@@ -28,10 +30,19 @@ private:
     int turns_ = 0;
 };
 
+// Counts taps and keeps the count in the preference store.
+class TapCounter : public engine::Component {
+public:
+    void OnUpdate() override {
+        if (engine::Input::PointerDown()) engine::Prefs::SetInt("DemoTaps", engine::Prefs::GetInt("DemoTaps") + 1);
+    }
+};
+
 }  // namespace
 
 void BuildDemoScene() {
     engine::Object* root = engine::Object::Create("Demo");
+    root->AddComponent<TapCounter>();
     engine::Object* arm = engine::Object::Create("Arm", root);
     arm->AddComponent<Orbiter>();
     engine::Object* tip = engine::Object::Create("Tip", arm);

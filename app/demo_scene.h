@@ -2,7 +2,7 @@
 
 namespace app {
 
-// A small scene that exercises objects, routines and delayed calls.
+// A small scene that exercises objects, routines, input and the preference store.
 void BuildDemoScene();
 
 }  // namespace app

@@ -1,0 +1,82 @@
+// Drives the real executable the way replays and CI do.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+RunResult RunArcade(const std::string& args) {
+    std::string command = std::string(ARCADE_BINARY) + " " + args + " 2>/dev/null";
+    RunResult result{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class ArcadeBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("arcade-bin-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(ArcadeBinary, ReplayTapsAreStoredAndDumpedAcrossRuns) {
+    std::string replay = Write("taps.txt", "# two taps\n5 tap 0.5 0.5\n20 tap 0.2 0.8\n");
+    std::string common = "--headless --scene Demo --frames 40 --data-dir " + (dir_ / "data").string();
+    RunResult first = RunArcade(common + " --replay " + replay + " --dump-prefs");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_NE(first.out.find("DemoTaps\tint\t2"), std::string::npos) << first.out;
+    // A second process reads what the first stored, and adds to it.
+    RunResult second = RunArcade(common + " --replay " + replay + " --dump-prefs");
+    EXPECT_NE(second.out.find("DemoTaps\tint\t4"), std::string::npos) << second.out;
+}
+
+TEST_F(ArcadeBinary, DumpSceneStartsWithTheSceneName) {
+    RunResult r = RunArcade("--headless --scene Demo --frames 3 --dump-scene --data-dir " + (dir_ / "d").string());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("Demo\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Demo/Arm\tactive"), std::string::npos) << r.out;
+}
+
+TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
+    std::string bad = Write("bad.txt", "5 tap 0.5\n");
+    std::string data = " --data-dir " + (dir_ / "d").string();
+    EXPECT_EQ(RunArcade("--headless --replay " + bad + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--headless --replay " + (dir_ / "missing.txt").string() + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--headless --no-such-flag" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--headless --size 12 " + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--headless --scene NoSuchScene" + data).exitCode, 2);
+}
+
+}  // namespace
