@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
+// Frame times are float steps summed in double; a due time this close counts as reached.
+constexpr double kTimeTolerance = 1e-5;
 }
 
 Runtime::Runtime() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
@@ -243,7 +245,7 @@ std::vector<Component*> Runtime::LiveComponents() const {
 void Runtime::RequestDestroy(Object* o, float seconds) {
     if (o->destroyed_) return;
     if (seconds > 0) {
-        timedDestroys_.push_back({Ref<Object>(o), seconds});
+        timedDestroys_.push_back({Ref<Object>(o), time_.time + seconds});
         return;
     }
     if (o->destroyRequested_) return;
@@ -339,8 +341,7 @@ void Runtime::RunTimedDestroys() {
     for (auto& t : list) {
         Object* o = t.object.get();
         if (!o) continue;
-        t.remaining -= time_.deltaTime;
-        if (t.remaining <= 0)
+        if (time_.time + kTimeTolerance >= t.due)
             RequestDestroy(o, 0);
         else
             timedDestroys_.push_back(t);
@@ -416,8 +417,18 @@ bool Runtime::ResumeOne(const std::shared_ptr<RoutineState>& s) {
         s->done = true;
         s->handle.destroy();
         s->handle = {};
+        ResumeWaitersOf(s);
     }
     return true;
+}
+
+void Runtime::ResumeWaitersOf(const std::shared_ptr<RoutineState>& finished) {
+    // A routine waiting on another carries on in the frame the other ends, wherever that happens.
+    auto snapshot = routines_;
+    for (auto& s : snapshot)
+        if (!s->done && !s->running && s->handle && s->handle.promise().wait.kind == WaitKind::Routine &&
+            s->handle.promise().wait.other == finished)
+            ResumeOne(s);
 }
 
 void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& s) {
@@ -462,10 +473,13 @@ void Runtime::ResumeRoutines(WaitKind phase) {
         } else {
             switch (w.kind) {
                 case WaitKind::Frame: ready = later; break;
-                case WaitKind::ScaledSeconds: ready = later && time_.time >= w.until - 1e-9; break;
-                case WaitKind::UnscaledSeconds: ready = later && time_.unscaledTime >= w.until - 1e-9; break;
+                case WaitKind::ScaledSeconds: ready = later && time_.time + kTimeTolerance >= w.until; break;
+                case WaitKind::UnscaledSeconds:
+                    ready = later && time_.unscaledTime + kTimeTolerance >= w.until;
+                    break;
                 case WaitKind::Until:
                 case WaitKind::While: {
+                    if (!later) break;
                     bool value = false;
                     Guard(s->owner, "a routine's wait condition", [&] { value = w.predicate && w.predicate(); });
                     ready = w.kind == WaitKind::Until ? value : !value;
@@ -503,7 +517,7 @@ void Runtime::RunInvocations() {
     size_t count = invocations_.size();
     for (size_t i = 0; i < count; ++i) {
         Invocation& inv = invocations_[i];
-        if (inv.cancelled || !inv.life->alive || time_.time < inv.due - 1e-9) continue;
+        if (inv.cancelled || !inv.life->alive || time_.time + kTimeTolerance < inv.due) continue;
         Component* owner = inv.owner;
         std::string name = inv.name;
         if (inv.rate >= 0)

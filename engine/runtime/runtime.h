@@ -123,7 +123,7 @@ private:
     };
     struct TimedDestroy {
         Ref<Object> object;
-        float remaining;
+        double due;  // scaled time
     };
 
     void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
@@ -137,6 +137,7 @@ private:
     void RunLateUpdates();
     void ResumeRoutines(WaitKind phase);
     bool ResumeOne(const std::shared_ptr<RoutineState>& s);
+    void ResumeWaitersOf(const std::shared_ptr<RoutineState>& finished);
     void RunInvocations();
     void RunTimedDestroys();
     void RunDeferredDestruction();
