@@ -45,7 +45,8 @@ int Run(int argc, char** argv) {
     }
     engine::Random::Seed(o.seed.value_or(1));
 
-    std::filesystem::path dataDir = o.dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(o.dataDir);
+    std::filesystem::path dataDir =
+        o.dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(o.dataDir);
     engine::Settings::LoadFile(dataDir / engine::Settings::kFileName);
     for (const std::string& text : o.settings) {
         auto assignment = engine::ParseAssignment(text, "--set");
@@ -63,7 +64,8 @@ int Run(int argc, char** argv) {
     engine::Runtime runtime;
     if (replay) {
         // Replay frames count from 0, the first frame run.
-        runtime.SetInputSource([&](unsigned long long frame) { replay->PushFrame(static_cast<int>(frame - 1)); });
+        runtime.SetInputSource(
+            [&](unsigned long long frame) { replay->PushFrame(static_cast<int>(frame - 1)); });
     }
     bool started = o.scene.empty() ? runtime.Start(0) : runtime.Start(o.scene);
     if (!started) {

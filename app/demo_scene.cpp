@@ -34,7 +34,8 @@ private:
 class TapCounter : public engine::Component {
 public:
     void OnUpdate() override {
-        if (engine::Input::PointerDown()) engine::Prefs::SetInt("DemoTaps", engine::Prefs::GetInt("DemoTaps") + 1);
+        if (engine::Input::PointerDown())
+            engine::Prefs::SetInt("DemoTaps", engine::Prefs::GetInt("DemoTaps") + 1);
     }
 };
 

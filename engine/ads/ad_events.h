@@ -12,7 +12,7 @@ namespace engine {
 // Handlers may be added from any thread, also from inside a handler.
 template <class... Args>
 class AdEvent {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     // Handlers stay for the advert's life: adding one twice makes it run twice.
@@ -31,7 +31,7 @@ class AdEvent {
         for (const Handler& handler : snapshot) handler(args...);
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<Handler> handlers_;
 };

@@ -32,7 +32,7 @@ class InterstitialAd;
 class RewardedVideoAd;
 
 class AdNetwork {
-  public:
+public:
     explicit AdNetwork(const AdNetworkSettings& settings = {});
     // Adverts still held elsewhere go inert; events not yet raised are dropped. Destroy it on the
     // main loop, never from one of its own handlers.
@@ -82,7 +82,7 @@ class AdNetwork {
     // Every command an app or a script gave, oldest first. Queries (IsLoaded, ...) are not recorded.
     std::vector<AdCall> Calls() const;
 
-  private:
+private:
     friend class BannerView;
     friend class InterstitialAd;
     friend class RewardedVideoAd;

@@ -23,7 +23,7 @@ struct AdRequest {
 };
 
 class AdRequestBuilder {
-  public:
+public:
     AdRequestBuilder& AddTestDevice(std::string device);
     AdRequestBuilder& AddKeyword(std::string keyword);
     AdRequestBuilder& SetGender(AdGender gender);
@@ -35,7 +35,7 @@ class AdRequestBuilder {
 
     AdRequest Build() const { return request_; }
 
-  private:
+private:
     AdRequest request_;
 };
 

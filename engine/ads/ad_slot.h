@@ -10,7 +10,7 @@
 namespace engine {
 
 class AdSlot {
-  public:
+public:
     explicit AdSlot(AdKind kind) : kind_(kind) {}
 
     AdKind Kind() const { return kind_; }
@@ -33,7 +33,7 @@ class AdSlot {
         open_ = false;
     }
 
-  private:
+private:
     const AdKind kind_;
     RewardedVideoEvents events_;
     std::atomic<bool> attached_{true};

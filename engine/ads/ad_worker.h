@@ -12,7 +12,7 @@
 namespace engine {
 
 class AdWorker {
-  public:
+public:
     AdWorker();
     ~AdWorker() { Stop(); }
     AdWorker(const AdWorker&) = delete;
@@ -28,7 +28,7 @@ class AdWorker {
     // What tasks threw since the last call, for the main thread to log: the log is not thread-safe.
     std::vector<std::string> TakeErrors();
 
-  private:
+private:
     void Run();
 
     std::mutex mutex_;

@@ -14,7 +14,7 @@ namespace engine {
 class AdNetwork;
 
 class BannerView {
-  public:
+public:
     ~BannerView() { Destroy(); }
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
@@ -28,7 +28,7 @@ class BannerView {
     // Gone from the screen and silent from here on; every later call does nothing.
     void Destroy();
 
-  private:
+private:
     friend class AdNetwork;
     BannerView(AdNetwork& network, std::shared_ptr<AdSlot> slot, std::uint64_t id)
         : network_(network), slot_(std::move(slot)), id_(id) {}

@@ -13,7 +13,7 @@ namespace engine {
 class AdNetwork;
 
 class InterstitialAd {
-  public:
+public:
     ~InterstitialAd() { Destroy(); }
     InterstitialAd(const InterstitialAd&) = delete;
     InterstitialAd& operator=(const InterstitialAd&) = delete;
@@ -27,7 +27,7 @@ class InterstitialAd {
     // Silent from here on, also for events already due; a showing advert leaves the screen.
     void Destroy();
 
-  private:
+private:
     friend class AdNetwork;
     InterstitialAd(AdNetwork& network, std::shared_ptr<AdSlot> slot, std::uint64_t id)
         : network_(network), slot_(std::move(slot)), id_(id) {}

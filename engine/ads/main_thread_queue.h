@@ -9,7 +9,7 @@
 namespace engine {
 
 class MainThreadQueue {
-  public:
+public:
     // Any thread. An empty function is ignored.
     void Post(std::function<void()> task);
     // Main thread, once per frame: runs what was posted before the call, oldest first. Work posted
@@ -17,7 +17,7 @@ class MainThreadQueue {
     // A task that throws is logged and the rest still run. Returns how many ran.
     size_t Drain();
 
-  private:
+private:
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
 };

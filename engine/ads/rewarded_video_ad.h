@@ -15,7 +15,7 @@ namespace engine {
 class AdNetwork;
 
 class RewardedVideoAd {
-  public:
+public:
     RewardedVideoAd(const RewardedVideoAd&) = delete;
     RewardedVideoAd& operator=(const RewardedVideoAd&) = delete;
 
@@ -26,7 +26,7 @@ class RewardedVideoAd {
     // Does nothing unless loaded and the screen is free.
     void Show();
 
-  private:
+private:
     friend class AdNetwork;
     RewardedVideoAd(AdNetwork& network, std::shared_ptr<AdSlot> slot, std::uint64_t id)
         : network_(network), slot_(std::move(slot)), id_(id) {}

@@ -14,7 +14,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -42,7 +44,9 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     if (handle.state()) Runtime::Current().StopRoutine(handle.state());
 }
 
-void Component::StopAllRoutines() { Runtime::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().StopRoutinesOf(this);
+}
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
     methods_[name] = [m = std::move(method)](const std::any&) { m(); };
@@ -60,13 +64,23 @@ bool Component::CallMethod(const std::string& name, const std::any& argument) {
     return true;
 }
 
-void Component::Invoke(const std::string& name, float delay) { Runtime::Current().Invoke(this, name, delay, -1); }
+void Component::Invoke(const std::string& name, float delay) {
+    Runtime::Current().Invoke(this, name, delay, -1);
+}
 void Component::InvokeRepeating(const std::string& name, float delay, float rate) {
     Runtime::Current().Invoke(this, name, delay, rate);
 }
-void Component::CancelInvoke(const std::string& name) { Runtime::Current().CancelInvoke(this, &name); }
-void Component::CancelInvoke() { Runtime::Current().CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return Runtime::Current().IsInvoking(this, &name); }
-bool Component::IsInvoking() const { return Runtime::Current().IsInvoking(this, nullptr); }
+void Component::CancelInvoke(const std::string& name) {
+    Runtime::Current().CancelInvoke(this, &name);
+}
+void Component::CancelInvoke() {
+    Runtime::Current().CancelInvoke(this, nullptr);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return Runtime::Current().IsInvoking(this, &name);
+}
+bool Component::IsInvoking() const {
+    return Runtime::Current().IsInvoking(this, nullptr);
+}
 
 }  // namespace engine

@@ -15,9 +15,12 @@ std::vector<LogCapture*>& Captures() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -28,12 +31,22 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::Enabled() { return g_enabled; }
-void Log::SetForced(bool forced) { g_forced = forced; }
+void Log::SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Log::Enabled() {
+    return g_enabled;
+}
+void Log::SetForced(bool forced) {
+    g_forced = forced;
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(Captures(), this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(Captures(), this);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     return std::any_of(entries_.begin(), entries_.end(),
@@ -47,7 +60,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-    return std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [&](const LogEntry& e) { return e.level == level; });
 }
 
 }  // namespace engine

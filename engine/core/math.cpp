@@ -41,7 +41,8 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
     glm::vec3 f = glm::normalize(forward);
     glm::vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1) == f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(glm::vec3(0, 0, 1) == f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1), f);
     r = glm::normalize(r);
     glm::vec3 u = glm::cross(f, r);
     glm::mat3 basis(r, u, f);  // columns: right, up, forward
@@ -53,9 +54,13 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float DeltaAngle(float current, float target) { return WrapAngle(target - current); }
+float DeltaAngle(float current, float target) {
+    return WrapAngle(target - current);
+}
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * std::clamp(t, 0.0f, 1.0f); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * std::clamp(t, 0.0f, 1.0f);
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;

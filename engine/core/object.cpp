@@ -214,6 +214,8 @@ std::vector<Object*> FindObjectsWithTag(const std::string& tag) {
     return out;
 }
 
-std::vector<Component*> AllComponents() { return Runtime::Current().LiveComponents(); }
+std::vector<Component*> AllComponents() {
+    return Runtime::Current().LiveComponents();
+}
 
 }  // namespace engine

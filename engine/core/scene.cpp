@@ -44,8 +44,12 @@ const SceneList::Entry* SceneList::At(int index) {
     return &Entries()[index];
 }
 
-int SceneList::Count() { return static_cast<int>(Entries().size()); }
-void SceneList::Clear() { Entries().clear(); }
+int SceneList::Count() {
+    return static_cast<int>(Entries().size());
+}
+void SceneList::Clear() {
+    Entries().clear();
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     int index = SceneList::IndexOf(name);
@@ -58,7 +62,8 @@ void SceneManager::LoadScene(const std::string& name) {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!SceneList::At(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build's scene list");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " is not in the build's scene list");
         return;
     }
     Runtime::Current().RequestLoad(buildIndex);
@@ -81,7 +86,9 @@ void SceneManager::ReloadActiveScene() {
     if (Scene* s = ActiveScene()) Runtime::Current().RequestLoad(s->BuildIndex());
 }
 
-Scene* SceneManager::ActiveScene() { return Runtime::Current().ActiveScene(); }
+Scene* SceneManager::ActiveScene() {
+    return Runtime::Current().ActiveScene();
+}
 
 std::string SceneManager::ActiveSceneName() {
     Scene* s = ActiveScene();

@@ -39,7 +39,7 @@ public:
         SceneBuilder build;
     };
     static int Add(const std::string& name, SceneBuilder build);  // returns the build index
-    static int IndexOf(const std::string& name);                   // -1 when unknown
+    static int IndexOf(const std::string& name);                  // -1 when unknown
     static const Entry* At(int index);
     static int Count();
     static void Clear();

@@ -20,7 +20,7 @@ std::optional<Assignment> ParseAssignment(std::string_view text, std::string_vie
 
 // Main thread only. Values set with Set win over values read from a file, whatever the order.
 class Settings {
-  public:
+public:
     static constexpr const char* kFileName = "settings.ini";
 
     // Reads `key=value` lines; blank lines and lines starting with '#' are skipped, bad lines are logged

@@ -11,9 +11,13 @@
 
 namespace engine {
 
-Transform* Transform::Parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+Transform* Transform::Parent() const {
+    return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
+}
 
-int Transform::ChildCount() const { return static_cast<int>(owner_.children_.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_.children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -59,8 +63,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 int Transform::SiblingIndex() const {
-    const auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_ ? owner_.scene_->roots_
-                                                                                  : owner_.children_;
+    const auto& list = owner_.parent_  ? owner_.parent_->children_
+                       : owner_.scene_ ? owner_.scene_->roots_
+                                       : owner_.children_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &owner_) return static_cast<int>(i);
     return 0;
@@ -77,7 +82,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())
@@ -93,8 +100,12 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
     Touched();
 }
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     Touched();
@@ -107,7 +118,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
@@ -129,8 +142,12 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
@@ -155,13 +172,21 @@ void Transform::SetRight(const glm::vec3& right) {
     SetRotation(delta * Rotation());
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(v, 0)); }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return Rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(Rotation()) * d;
+}
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(v, 0));
+}
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(v, 0));
 }

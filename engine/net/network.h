@@ -5,7 +5,7 @@
 namespace engine {
 
 class Network {
-  public:
+public:
     static bool Reachable();
     static void SetReachable(bool reachable);
 };

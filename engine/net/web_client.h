@@ -9,7 +9,7 @@
 namespace engine {
 
 class WebClient {
-  public:
+public:
     // GET whose body is read as text or bytes.
     static WebRequestHandle Get(std::string url, WebRequest::Callback onComplete = {},
                                 const WebRequestOptions& options = {});
@@ -24,7 +24,7 @@ class WebClient {
     // Ends every request still in flight (their callbacks do not run).
     static void AbortAll();
 
-  private:
+private:
     friend class WebRequest;
     static WebRequestHandle Start(std::string url, bool decodeImage, WebRequest::Callback onComplete,
                                   const WebRequestOptions& options);

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void WebPump::OnFrameStart(float) { WebClient::Pump(); }
-void WebPump::OnQuit() { WebClient::AbortAll(); }
+void WebPump::OnFrameStart(float) {
+    WebClient::Pump();
+}
+void WebPump::OnQuit() {
+    WebClient::AbortAll();
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ struct WebRequestOptions {
 };
 
 class WebRequest {
-  public:
+public:
     using Callback = std::function<void(WebRequest&)>;
 
     WebRequest(const WebRequest&) = delete;
@@ -61,7 +61,7 @@ class WebRequest {
 
     const WebRequestOptions& Options() const { return options_; }
 
-  private:
+private:
     friend class WebClient;
     friend struct WebTransfer;
 

@@ -10,13 +10,13 @@
 namespace engine {
 
 class AndroidActivity {
-  public:
+public:
     // Forwards to Haptics as a raw pulse; true when the device supports haptics.
     bool PerformHapticFeedback(int feedbackConstant);
 };
 
 class AndroidBridge {
-  public:
+public:
     // A public static int field; 0, with a warning, for one this stand-in does not know.
     static int GetStaticInt(std::string_view className, std::string_view fieldName);
     static AndroidActivity& CurrentActivity();

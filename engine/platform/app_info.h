@@ -7,7 +7,7 @@
 namespace engine {
 
 class AppInfo {
-  public:
+public:
     static const std::string& PackageId();
     static void SetPackageId(std::string id);
     static const std::string& Version();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AppTask {
-  public:
+public:
     static void MoveToBack();
     static void SetMoveToBackHook(std::function<void()> hook);
     static int MoveToBackCalls();

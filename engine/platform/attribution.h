@@ -7,7 +7,7 @@
 namespace engine {
 
 class Attribution {
-  public:
+public:
     static void Start(std::string_view /*appKey*/) {}
     static void TrackEvent(std::string_view /*eventName*/) {}
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class DeviceInfo {
-  public:
+public:
     // "Desktop (<machine>)" from uname.
     static const std::string& Model();
     static void SetModel(std::string model);

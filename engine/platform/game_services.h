@@ -20,7 +20,7 @@ struct GameServiceCall {
 };
 
 class GameServices {
-  public:
+public:
     using ResultCallback = std::function<void(bool success)>;
 
     static void SignIn(ResultCallback onResult);

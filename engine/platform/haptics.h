@@ -17,7 +17,7 @@ struct HapticPulse {
 };
 
 class Haptics {
-  public:
+public:
     static void Light();
     static void Medium();
     static void Heavy();

@@ -14,7 +14,7 @@ struct LaunchIntent {
 };
 
 class InstalledApps {
-  public:
+public:
     static void SetInstalled(std::vector<std::string> packageIds);
     static const std::vector<std::string>& Installed();
     static bool IsInstalled(std::string_view packageId);

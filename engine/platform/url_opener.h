@@ -10,7 +10,7 @@
 namespace engine {
 
 class UrlOpener {
-  public:
+public:
     // Records and (when launching is on) opens the URL; false, with a warning, if it is refused.
     static bool Open(std::string_view url);
     // http(s)://host..., mailto:..., or <store scheme>:... when a store scheme is configured.

@@ -11,7 +11,7 @@
 namespace engine {
 
 class PrefCheckpointer {
-  public:
+public:
     // The worker has its own connection to `file`; the store's connection stays on the main thread.
     explicit PrefCheckpointer(std::filesystem::path file);
     PrefCheckpointer(const PrefCheckpointer&) = delete;
@@ -22,7 +22,7 @@ class PrefCheckpointer {
     // False once the worker could not do its job; the caller then checkpoints itself.
     bool Working() const { return working_; }
 
-  private:
+private:
     void Run(std::stop_token stop);
 
     std::filesystem::path file_;

@@ -16,7 +16,7 @@ namespace engine {
 class PrefCheckpointer;
 
 class PrefDatabase {
-  public:
+public:
     // Opens or creates the file and reads every stored value into `loaded`. A file that cannot be
     // read as a store is renamed to "<file>.corrupt-<timestamp>" (logged) and an empty one is made.
     // Null (logged) when no usable file can be had, e.g. the file is locked or read-only; `loaded` then
@@ -33,7 +33,7 @@ class PrefDatabase {
 
     const std::filesystem::path& File() const { return file_; }
 
-  private:
+private:
     PrefDatabase(std::filesystem::path file, sqlite3* db);
     bool Prepare(std::string& error);
     bool Run(sqlite3_stmt* statement, std::string& error);

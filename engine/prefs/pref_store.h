@@ -17,7 +17,7 @@ namespace engine {
 class PrefDatabase;
 
 class PrefStore {
-  public:
+public:
     // Keeps everything in memory; same behaviour as a file store, minus the file.
     static std::unique_ptr<PrefStore> InMemory();
     // Opens "prefs.db" in `dataDirectory`, creating the directory when missing. When no file can be
@@ -55,7 +55,7 @@ class PrefStore {
     // The backing file; empty for a store in memory.
     std::filesystem::path File() const;
 
-  private:
+private:
     struct Entry {
         // Empty once deleted: the key stays until the deletion is committed.
         std::optional<PrefValue> value;

@@ -11,7 +11,7 @@ namespace engine {
 
 // Main thread only, like the frame loop that commits it.
 class Prefs {
-  public:
+public:
     // Installs `store` as the current one; the previous store is saved and closed. Null uninstalls,
     // and the next call installs an empty store in memory.
     static void Use(std::unique_ptr<PrefStore> store);

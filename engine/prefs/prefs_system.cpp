@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void PrefsSystem::OnFrameEnd() { Prefs::CommitFrame(); }
-void PrefsSystem::OnQuit() { Prefs::Save(); }
+void PrefsSystem::OnFrameEnd() {
+    Prefs::CommitFrame();
+}
+void PrefsSystem::OnQuit() {
+    Prefs::Save();
+}
 
 }  // namespace engine

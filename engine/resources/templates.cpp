@@ -29,7 +29,9 @@ const Template* Templates::Find(const std::string& path) {
     return it == Registry().end() ? nullptr : it->second.get();
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 static Object* Build(const Template& original, Object* parent, bool active, const glm::vec3* position,
                      const glm::quat* rotation) {
@@ -69,7 +71,8 @@ Object* Instantiate(const Object& model, Object* parent) {
     return Build(*model.Origin(), parent, model.ActiveSelf(), nullptr, nullptr);
 }
 
-Object* Instantiate(const Object& model, const glm::vec3& position, const glm::quat& rotation, Object* parent) {
+Object* Instantiate(const Object& model, const glm::vec3& position, const glm::quat& rotation,
+                    Object* parent) {
     if (!model.Origin()) {
         Log::Error("Cannot copy '" + model.Path() + "': it was not built from a template");
         return nullptr;

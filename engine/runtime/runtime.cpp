@@ -12,7 +12,7 @@ namespace {
 Runtime* g_current = nullptr;
 // Frame times are float steps summed in double; a due time this close counts as reached.
 constexpr double kTimeTolerance = 1e-5;
-}
+}  // namespace
 
 Runtime::Runtime() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     if (g_current) Log::Error("A second runtime was created while another is live");
@@ -44,7 +44,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+    return g_current;
+}
 
 void Runtime::ReportException(Component* c, const char* what, const char* message) {
     std::string where = c && c->object_ ? c->object().Path() + " (" + c->TypeName() + ")" : "a callback";
@@ -109,7 +111,9 @@ int Runtime::AddLoadedListener(SceneManager::LoadedCallback cb) {
     return token;
 }
 
-void Runtime::RemoveLoadedListener(int token) { loadedListeners_.erase(token); }
+void Runtime::RemoveLoadedListener(int token) {
+    loadedListeners_.erase(token);
+}
 
 void Runtime::UnloadActiveScene() {
     if (!active_) return;
@@ -309,8 +313,10 @@ void Runtime::DestroyNow(Object* o) {
         list.erase(it);
         return true;
     };
-    if (o->parent_) take(o->parent_->children_);
-    else if (o->scene_) take(o->scene_->roots_);
+    if (o->parent_)
+        take(o->parent_->children_);
+    else if (o->scene_)
+        take(o->scene_->roots_);
 }
 
 void Runtime::DestroyNow(Component* c) {
@@ -472,8 +478,12 @@ void Runtime::ResumeRoutines(WaitKind phase) {
             ready = w.kind == WaitKind::FixedStep && time_.fixedStepCount > w.fixedStep;
         } else {
             switch (w.kind) {
-                case WaitKind::Frame: ready = later; break;
-                case WaitKind::ScaledSeconds: ready = later && time_.time + kTimeTolerance >= w.until; break;
+                case WaitKind::Frame:
+                    ready = later;
+                    break;
+                case WaitKind::ScaledSeconds:
+                    ready = later && time_.time + kTimeTolerance >= w.until;
+                    break;
                 case WaitKind::UnscaledSeconds:
                     ready = later && time_.unscaledTime + kTimeTolerance >= w.until;
                     break;
@@ -481,12 +491,16 @@ void Runtime::ResumeRoutines(WaitKind phase) {
                 case WaitKind::While: {
                     if (!later) break;
                     bool value = false;
-                    Guard(s->owner, "a routine's wait condition", [&] { value = w.predicate && w.predicate(); });
+                    Guard(s->owner, "a routine's wait condition",
+                          [&] { value = w.predicate && w.predicate(); });
                     ready = w.kind == WaitKind::Until ? value : !value;
                     break;
                 }
-                case WaitKind::Routine: ready = !w.other || w.other->done; break;
-                default: break;
+                case WaitKind::Routine:
+                    ready = !w.other || w.other->done;
+                    break;
+                default:
+                    break;
             }
         }
         if (ready) ResumeOne(s);
@@ -507,7 +521,8 @@ void Runtime::CancelInvoke(Component* owner, const std::string* name) {
 
 bool Runtime::IsInvoking(const Component* owner, const std::string* name) const {
     for (auto& inv : invocations_)
-        if (!inv.cancelled && inv.life->alive && inv.owner == owner && (!name || inv.name == *name)) return true;
+        if (!inv.cancelled && inv.life->alive && inv.owner == owner && (!name || inv.name == *name))
+            return true;
     return false;
 }
 
@@ -605,8 +620,8 @@ void Runtime::Step(float realDeltaTime) {
     // 2. Time.
     time_.unscaledDeltaTime = realDeltaTime;
     time_.deltaTime = std::min(realDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
-    time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
-                                                  : time_.smoothDeltaTime * 0.8f + time_.deltaTime * 0.2f;
+    time_.smoothDeltaTime =
+        time_.frameCount == 1 ? time_.deltaTime : time_.smoothDeltaTime * 0.8f + time_.deltaTime * 0.2f;
     time_.time += time_.deltaTime;
     time_.unscaledTime += realDeltaTime;
     time_.realtimeSinceStartup += realDeltaTime;

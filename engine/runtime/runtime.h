@@ -63,7 +63,9 @@ public:
     }
 
     // A hook run at step 1 of every frame (the input front end or a replay feeds input here).
-    void SetInputSource(std::function<void(unsigned long long frame)> source) { inputSource_ = std::move(source); }
+    void SetInputSource(std::function<void(unsigned long long frame)> source) {
+        inputSource_ = std::move(source);
+    }
 
     // Scenes.
     Scene* ActiveScene() const { return active_.get(); }

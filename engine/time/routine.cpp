@@ -55,12 +55,26 @@ static WaitAwaiter Make(WaitKind kind, double seconds = 0, std::function<bool()>
     return a;
 }
 
-WaitAwaiter WaitFrame() { return Make(WaitKind::Frame); }
-WaitAwaiter WaitSeconds(float seconds) { return Make(WaitKind::ScaledSeconds, seconds); }
-WaitAwaiter WaitUnscaledSeconds(float seconds) { return Make(WaitKind::UnscaledSeconds, seconds); }
-WaitAwaiter WaitUntil(std::function<bool()> predicate) { return Make(WaitKind::Until, 0, std::move(predicate)); }
-WaitAwaiter WaitWhile(std::function<bool()> predicate) { return Make(WaitKind::While, 0, std::move(predicate)); }
-WaitAwaiter WaitEndOfFrame() { return Make(WaitKind::EndOfFrame); }
-WaitAwaiter WaitFixedStep() { return Make(WaitKind::FixedStep); }
+WaitAwaiter WaitFrame() {
+    return Make(WaitKind::Frame);
+}
+WaitAwaiter WaitSeconds(float seconds) {
+    return Make(WaitKind::ScaledSeconds, seconds);
+}
+WaitAwaiter WaitUnscaledSeconds(float seconds) {
+    return Make(WaitKind::UnscaledSeconds, seconds);
+}
+WaitAwaiter WaitUntil(std::function<bool()> predicate) {
+    return Make(WaitKind::Until, 0, std::move(predicate));
+}
+WaitAwaiter WaitWhile(std::function<bool()> predicate) {
+    return Make(WaitKind::While, 0, std::move(predicate));
+}
+WaitAwaiter WaitEndOfFrame() {
+    return Make(WaitKind::EndOfFrame);
+}
+WaitAwaiter WaitFixedStep() {
+    return Make(WaitKind::FixedStep);
+}
 
 }  // namespace engine

@@ -17,15 +17,25 @@ namespace engine {
 
 class Component;
 
-enum class WaitKind { None, Frame, ScaledSeconds, UnscaledSeconds, Until, While, EndOfFrame, FixedStep, Routine };
+enum class WaitKind {
+    None,
+    Frame,
+    ScaledSeconds,
+    UnscaledSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    FixedStep,
+    Routine
+};
 
 struct RoutineState;
 
 // What a suspended routine waits for; filled in by the awaiter that suspended it.
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;               // scaled or unscaled time to reach
-    unsigned long long frame = 0;   // frame in which the wait began
+    double until = 0;              // scaled or unscaled time to reach
+    unsigned long long frame = 0;  // frame in which the wait began
     unsigned long long fixedStep = 0;
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> other;
@@ -38,7 +48,9 @@ public:
         std::exception_ptr error;
         std::weak_ptr<RoutineState> state;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -20,7 +20,9 @@ float Time::UnscaledDeltaTime() {
     TimeState& t = State();
     return t.inFixedStep ? FixedDeltaTime() : t.unscaledDeltaTime;
 }
-float Time::SmoothDeltaTime() { return State().smoothDeltaTime; }
+float Time::SmoothDeltaTime() {
+    return State().smoothDeltaTime;
+}
 float Time::FixedDeltaTime() {
     Runtime* rt = Runtime::TryCurrent();
     return rt ? rt->FixedDeltaTime() : 0.02f;
@@ -32,16 +34,30 @@ float Time::TimeSinceStartup() {
     TimeState& t = State();
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
 }
-float Time::UnscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
+float Time::UnscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(State().realtimeSinceStartup);
+}
 float Time::TimeSinceLevelLoad() {
     TimeState& t = State();
     return static_cast<float>(t.time - t.levelLoadTime);
 }
-unsigned long long Time::FrameCount() { return State().frameCount; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = std::max(seconds, 1e-4f); }
+unsigned long long Time::FrameCount() {
+    return State().frameCount;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.0f, scale);
+}
+float Time::MaximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    State().maximumDeltaTime = std::max(seconds, 1e-4f);
+}
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     static float SmoothDeltaTime();
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);  // process-wide, outlives scenes
-    static float TimeSinceStartup();  // scaled
+    static float TimeSinceStartup();               // scaled
     static float UnscaledTime();
     static float RealtimeSinceStartup();
     static float TimeSinceLevelLoad();

@@ -6,7 +6,7 @@
 namespace engine::tween_detail {
 
 class LeafNode : public Node {
-  public:
+public:
     // `duration` is seconds, or units per second once speed-based.
     explicit LeafNode(float duration);
 
@@ -15,7 +15,7 @@ class LeafNode : public Node {
     void SetSpeedBased(bool speedBased) override;
     float CycleDuration() const override;
 
-  protected:
+protected:
     // Reads the start value; returns the distance to cover, for speed-based tweens.
     virtual float Capture() = 0;
     // Sets the value at eased progress `progress` (0 start, 1 end) of loop `loop`.
@@ -24,7 +24,7 @@ class LeafNode : public Node {
     bool Relative() const { return relative_; }
     bool Incremental() const { return loopType_ == LoopType::Incremental; }
 
-  private:
+private:
     void Startup() final;
     void SeekTo(int loop, float time, bool silent) final;
     void PrepareForNesting() override;

@@ -13,7 +13,7 @@
 namespace engine::tween_detail {
 
 class Node {
-  public:
+public:
     enum class Event { Start, Update, Complete, Kill };
     // Completing: jumping to the end and running completion callbacks; kills wait for it to finish.
     enum class State { Active, Completing, Dead };
@@ -69,7 +69,7 @@ class Node {
 
     virtual float CycleDuration() const = 0;
 
-  protected:
+protected:
     // Captures start values; called once, when the node starts playing.
     virtual void Startup() = 0;
     // Shows the node at time `time` of loop `loop`; `silent` skips callbacks inside it.
@@ -86,7 +86,7 @@ class Node {
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
 
-  private:
+private:
     void Start(bool silent);
     void SeekLocal(float localTime, bool silent);
     void Fire(Event event);

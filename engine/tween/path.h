@@ -14,7 +14,7 @@ enum class PathType {
 };
 
 class Path {
-  public:
+public:
     // `resolution` is the number of samples per segment that measure a curved path's length; at least 1.
     Path(std::vector<glm::vec3> points, PathType type, int resolution);
 
@@ -24,7 +24,7 @@ class Path {
     float Length() const { return length_; }
     const std::vector<glm::vec3>& Points() const { return points_; }
 
-  private:
+private:
     struct Sample {
         size_t segment;
         float along;     // 0 to 1 within the segment

@@ -11,11 +11,11 @@
 namespace engine::tween_detail {
 
 class PathTween final : public LeafNode {
-  public:
+public:
     PathTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
               std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution);
 
-  private:
+private:
     float Capture() override;
     void Apply(int loop, float progress) override;
 

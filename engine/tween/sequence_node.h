@@ -10,7 +10,7 @@
 namespace engine::tween_detail {
 
 class SequenceNode final : public Node {
-  public:
+public:
     // Each returns false (and logs) when the sequence or the tween cannot take part.
     bool Append(const std::shared_ptr<Node>& tween);
     bool Join(const std::shared_ptr<Node>& tween);
@@ -23,7 +23,7 @@ class SequenceNode final : public Node {
     float CycleDuration() const override { return duration_; }
     void BeginOwnerPass(bool restart, bool atEnd) override;
 
-  private:
+private:
     struct Item {
         float start;
         float span;

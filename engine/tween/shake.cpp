@@ -17,7 +17,7 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 // mt19937's output is fixed by the standard; the distributions are not, so floats are made by hand.
 class Draw {
-  public:
+public:
     explicit Draw(uint32_t seed) : engine_(seed) {}
     float Unit() { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
     float Signed() { return Unit() * 2 - 1; }                                           // [-1, 1)
@@ -29,7 +29,7 @@ class Draw {
         return {r * std::cos(angle), r * std::sin(angle), z};
     }
 
-  private:
+private:
     std::mt19937 engine_;
 };
 

@@ -11,7 +11,7 @@
 namespace engine::tween_detail {
 
 class ShakeTween final : public LeafNode {
-  public:
+public:
     // `offsets` end with zero (see ShakeOffsets); the shake visits them at equal intervals.
     ShakeTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                std::vector<glm::vec3> offsets, float duration);
@@ -19,7 +19,7 @@ class ShakeTween final : public LeafNode {
     void SetRelative(bool relative) override;
     void SetSpeedBased(bool speedBased) override;
 
-  private:
+private:
     float Capture() override;
     void Apply(int loop, float progress) override;
 

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-Tween Bind(Tween tween, Transform& t) { return tween.SetTarget(&t).SetLink(t.object()); }
+Tween Bind(Tween tween, Transform& t) {
+    return tween.SetTarget(&t).SetLink(t.object());
+}
 
 template <class T, class Get, class Set>
 Tween Make(Transform& t, Get get, Set set, const T& end, float duration) {
@@ -17,8 +19,8 @@ Tween Make(Transform& t, Get get, Set set, const T& end, float duration) {
 }  // namespace
 
 Tween TransformTweens::Move(Transform& t, const glm::vec3& end, float duration) {
-    return Make<glm::vec3>(t, [&t] { return t.Position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, end,
-                           duration);
+    return Make<glm::vec3>(
+        t, [&t] { return t.Position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, end, duration);
 }
 
 Tween TransformTweens::MoveX(Transform& t, float end, float duration) {
@@ -43,7 +45,8 @@ Tween TransformTweens::MoveY(Transform& t, float end, float duration) {
 
 Tween TransformTweens::LocalMove(Transform& t, const glm::vec3& end, float duration) {
     return Make<glm::vec3>(
-        t, [&t] { return t.LocalPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); }, end, duration);
+        t, [&t] { return t.LocalPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); }, end,
+        duration);
 }
 
 Tween TransformTweens::LocalMoveX(Transform& t, float end, float duration) {
@@ -71,17 +74,20 @@ Tween TransformTweens::Scale(Transform& t, const glm::vec3& end, float duration)
         t, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, end, duration);
 }
 
-Tween TransformTweens::Scale(Transform& t, float end, float duration) { return Scale(t, glm::vec3(end), duration); }
+Tween TransformTweens::Scale(Transform& t, float end, float duration) {
+    return Scale(t, glm::vec3(end), duration);
+}
 
 Tween TransformTweens::Rotate(Transform& t, const glm::vec3& endEuler, float duration) {
     return Make<glm::vec3>(
-        t, [&t] { return t.EulerAngles(); }, [&t](const glm::vec3& v) { t.SetEulerAngles(v); }, endEuler, duration);
+        t, [&t] { return t.EulerAngles(); }, [&t](const glm::vec3& v) { t.SetEulerAngles(v); }, endEuler,
+        duration);
 }
 
 Tween TransformTweens::LocalRotate(Transform& t, const glm::vec3& endEuler, float duration) {
     return Make<glm::vec3>(
-        t, [&t] { return t.LocalEulerAngles(); }, [&t](const glm::vec3& v) { t.SetLocalEulerAngles(v); }, endEuler,
-        duration);
+        t, [&t] { return t.LocalEulerAngles(); }, [&t](const glm::vec3& v) { t.SetLocalEulerAngles(v); },
+        endEuler, duration);
 }
 
 Tween TransformTweens::Path(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type) {
@@ -94,14 +100,14 @@ Tween TransformTweens::ShakePosition(Transform& t, float duration, const glm::ve
                                      float randomness, bool fadeOut) {
     // Seeded from the host generator, so a seeded run shakes the same way every time.
     uint32_t seed = static_cast<uint32_t>(Random::Range(0, 1 << 30));
-    return Bind(Tweens::Shake([&t] { return t.LocalPosition(); },
-                              [&t](const glm::vec3& v) { t.SetLocalPosition(v); }, duration, strength, vibrato,
-                              randomness, fadeOut, seed),
-                t);
+    return Bind(
+        Tweens::Shake([&t] { return t.LocalPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); },
+                      duration, strength, vibrato, randomness, fadeOut, seed),
+        t);
 }
 
-Tween TransformTweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
-                                     bool fadeOut) {
+Tween TransformTweens::ShakePosition(Transform& t, float duration, float strength, int vibrato,
+                                     float randomness, bool fadeOut) {
     return ShakePosition(t, duration, glm::vec3(strength, strength, 0), vibrato, randomness, fadeOut);
 }
 

@@ -27,7 +27,7 @@ using Setter = std::function<void(const T&)>;
 // What tweens and sequences have in common; each setter returns the handle for chaining.
 template <class Self>
 class TweenControls {
-  public:
+public:
     // Seconds before the tween starts playing; its start values are read when the delay is over.
     Self& SetDelay(float seconds);
     // -1 loops for ever. Incremental applies to value and path tweens; sequences restart instead.
@@ -70,7 +70,7 @@ class TweenControls {
 
     explicit operator bool() const { return IsActive(); }
 
-  protected:
+protected:
     TweenControls() = default;
     explicit TweenControls(std::weak_ptr<tween_detail::Node> node) : node_(std::move(node)) {}
     std::shared_ptr<tween_detail::Node> Live() const;
@@ -83,7 +83,7 @@ class Sequence;
 
 // A value tween, path, shake or delayed call, or any of those seen through a sequence.
 class Tween : public TweenControls<Tween> {
-  public:
+public:
     Tween() = default;
     // Implicit: a sequence can be kept or appended wherever a tween can.
     Tween(const Sequence& sequence);
@@ -95,7 +95,7 @@ class Tween : public TweenControls<Tween> {
     // The duration is a speed in units per second (degrees per second for rotations).
     Tween& SetSpeedBased(bool speedBased = true);
 
-  private:
+private:
     friend class Tweens;
     friend class Sequence;
     explicit Tween(std::weak_ptr<tween_detail::Node> node) : TweenControls(std::move(node)) {}
@@ -104,7 +104,7 @@ class Tween : public TweenControls<Tween> {
 // Builds a timeline. Every edit must come before the sequence first plays; a tween added to it must not
 // have started nor belong to another sequence. Times are seconds from the sequence's start.
 class Sequence : public TweenControls<Sequence> {
-  public:
+public:
     Sequence() = default;
 
     // At the end of what is there.
@@ -118,7 +118,7 @@ class Sequence : public TweenControls<Sequence> {
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
 
-  private:
+private:
     friend class Tweens;
     friend class Tween;
     explicit Sequence(std::weak_ptr<tween_detail::Node> node) : TweenControls(std::move(node)) {}

@@ -12,7 +12,7 @@
 namespace engine::tween_detail {
 
 class Manager {
-  public:
+public:
     static Manager& Instance();
 
     void Add(std::shared_ptr<Node> node);
@@ -27,7 +27,7 @@ class Manager {
     bool IsTweening(const void* target) const;
     int ActiveCount() const;
 
-  private:
+private:
     std::vector<std::shared_ptr<Node>> Snapshot(const std::function<bool(const Node&)>& select) const;
     void Flush();
 

@@ -5,8 +5,12 @@
 namespace engine {
 
 // Tweens are process-wide; none of a finished run may reach the next one.
-TweenSystem::~TweenSystem() { Tweens::KillAll(); }
+TweenSystem::~TweenSystem() {
+    Tweens::KillAll();
+}
 
-void TweenSystem::OnAfterUpdate(float deltaTime, float unscaledDeltaTime) { Tweens::Tick(deltaTime, unscaledDeltaTime); }
+void TweenSystem::OnAfterUpdate(float deltaTime, float unscaledDeltaTime) {
+    Tweens::Tick(deltaTime, unscaledDeltaTime);
+}
 
 }  // namespace engine

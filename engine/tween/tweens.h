@@ -30,7 +30,7 @@ concept Tweenable = std::same_as<T, float> || std::same_as<T, glm::vec2> || std:
     std::same_as<T, glm::vec4> || std::same_as<T, Color> || std::same_as<T, glm::quat>;
 
 class Tweens {
-  public:
+public:
     // Tweens what `getter` reads to `end` in `duration` seconds, writing through `setter`.
     template <Tweenable T>
     static Tween To(Getter<std::type_identity_t<T>> getter, Setter<std::type_identity_t<T>> setter,

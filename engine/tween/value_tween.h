@@ -10,13 +10,13 @@ namespace engine::tween_detail {
 
 template <class T>
 class ValueTween final : public LeafNode {
-  public:
+public:
     using Math = ValueMath<T>;
 
     ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration)
         : LeafNode(duration), getter_(std::move(getter)), setter_(std::move(setter)), endSetting_(end) {}
 
-  private:
+private:
     float Capture() override {
         start_ = getter_();
         end_ = Relative() ? Math::Offset(start_, endSetting_) : endSetting_;

@@ -36,9 +36,8 @@ RunResult RunArcade(const std::string& args) {
 class ArcadeBinary : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("arcade-bin-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("arcade-bin-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -63,7 +62,8 @@ TEST_F(ArcadeBinary, ReplayTapsAreStoredAndDumpedAcrossRuns) {
 }
 
 TEST_F(ArcadeBinary, DumpSceneStartsWithTheSceneName) {
-    RunResult r = RunArcade("--headless --scene Demo --frames 3 --dump-scene --data-dir " + (dir_ / "d").string());
+    RunResult r =
+        RunArcade("--headless --scene Demo --frames 3 --dump-scene --data-dir " + (dir_ / "d").string());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("Demo\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("Demo/Arm\tactive"), std::string::npos) << r.out;

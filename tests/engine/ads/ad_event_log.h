@@ -11,7 +11,7 @@
 namespace engine {
 
 class AdEventLog {
-  public:
+public:
     void Watch(AdEvents& events, const std::string& name) {
         events.loaded.Add([this, name] { Add(name + ".loaded"); });
         events.failedToLoad.Add(
@@ -41,7 +41,7 @@ class AdEventLog {
         lines_.clear();
     }
 
-  private:
+private:
     void Add(std::string line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(std::move(line));

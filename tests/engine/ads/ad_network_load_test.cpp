@@ -14,7 +14,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class AdNetworkLoadTest : public ::testing::Test {
-  protected:
+protected:
     void Step(double seconds) {
         network.Tick(seconds);
         network.Flush();

@@ -12,7 +12,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class AdNetworkShowTest : public ::testing::Test {
-  protected:
+protected:
     AdNetworkShowTest() {
         events.WatchVideo(video.Events());
         events.Watch(interstitial->Events(), "interstitial");

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Settings::Reset();
         std::string pattern = (fs::temp_directory_path() / "arcade-settings-XXXXXX").string();

@@ -33,7 +33,7 @@ struct Reply {
 };
 
 class TestHttpServer {
-  public:
+public:
     TestHttpServer();
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
@@ -50,7 +50,7 @@ class TestHttpServer {
     // How long a held reply waits for its gate before it is sent anyway.
     static constexpr std::chrono::seconds kGateWait{5};
 
-  private:
+private:
     void AcceptLoop();
     void Serve(int socket);
     bool WaitGate(const std::string& gate);

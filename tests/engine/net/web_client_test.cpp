@@ -37,7 +37,7 @@ bool PumpUntilDone(const WebRequestHandle& request) {
 // A loopback port that is bound but not listening, so connecting to it is refused and no other
 // process can take it while the test runs.
 class RefusingPort {
-  public:
+public:
     RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -50,13 +50,13 @@ class RefusingPort {
     ~RefusingPort() { ::close(socket_); }
     int Port() const { return port_; }
 
-  private:
+private:
     int socket_;
     int port_ = 0;
 };
 
 class WebClientTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         WebClient::AbortAll();
         WebClient::Pump();

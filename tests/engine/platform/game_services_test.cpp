@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class GameServicesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { GameServices::Reset(); }
     void TearDown() override { GameServices::Reset(); }
 };

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class InstalledAppsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         InstalledApps::SetInstalled({});
         InstalledApps::ClearStarted();

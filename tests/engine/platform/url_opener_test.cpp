@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 class UrlOpenerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         UrlOpener::ClearOpened();
         UrlOpener::SetLaunchEnabled(false);

@@ -14,7 +14,7 @@ namespace {
 
 // Sets or clears an environment variable for one test and puts the old value back.
 class EnvOverride {
-  public:
+public:
     EnvOverride(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -31,7 +31,7 @@ class EnvOverride {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

@@ -43,19 +43,19 @@ std::vector<fs::path> MovedAside(const fs::path& dir) {
 
 // A second connection to the store file, for holding its lock or writing rows the store did not.
 class RawConnection {
-  public:
+public:
     explicit RawConnection(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
     ~RawConnection() { sqlite3_close(db_); }
     void Exec(const char* sql) {
         ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
 class PrefFileTest : public ::testing::Test {
-  protected:
+protected:
     fs::path StoreFile() const { return dir_.Path() / "prefs.db"; }
 
     testing::TempDir dir_;

@@ -20,7 +20,7 @@ namespace {
 enum class Kind { Memory, File };
 
 class PrefStoreTest : public ::testing::TestWithParam<Kind> {
-  protected:
+protected:
     void SetUp() override { store_ = Open(); }
 
     std::unique_ptr<PrefStore> Open() {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class PrefsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Prefs::Use(nullptr); }
     void TearDown() override { Prefs::Use(nullptr); }
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TweenTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
 
