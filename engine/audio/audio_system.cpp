@@ -1,0 +1,41 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/null/null_audio_backend.h"
+#include "engine/audio/sdl/sdl_audio_backend.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem()
+    : mixer_(std::make_shared<VoiceMixer>()), backend_(std::make_unique<NullAudioBackend>(mixer_)) {}
+
+// The device thread must stop before the voices it reads go.
+AudioSystem::~AudioSystem() {
+    backend_.reset();
+}
+
+AudioSystem& AudioSystem::Current() {
+    return Runtime::Current().System<AudioSystem>();
+}
+
+bool AudioSystem::OpenDevice() {
+    if (usesDevice_) return true;
+    auto device = SdlAudioBackend::Open(mixer_);
+    if (!device) return false;
+    backend_ = std::move(device);
+    usesDevice_ = true;
+    return true;
+}
+
+void AudioSystem::CloseDevice() {
+    if (!usesDevice_) return;
+    backend_ = std::make_unique<NullAudioBackend>(mixer_);
+    usesDevice_ = false;
+}
+
+// Before any hook of the frame: a sound started during a frame counts its time from the next one.
+void AudioSystem::OnFrameStart(float unscaledDeltaTime) {
+    backend_->OnFrame(unscaledDeltaTime);
+}
+
+}  // namespace engine
