@@ -94,6 +94,7 @@ private:
     bool queuedForStart_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool destroyHookRan_ = false;  // OnDestroy runs once, even if it destroys its own object
     bool awaitingBatch_ = false;  // built in a batch whose hooks have not run yet
     std::map<std::string, std::function<void(const std::any&)>> methods_;
 };

@@ -210,7 +210,9 @@ void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, floa
 }
 
 void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
-    SetRotation(LookRotation(worldPoint - Position(), worldUp));
+    glm::vec3 forward = worldPoint - Position();
+    if (glm::length(forward) < 1e-6f) return;  // nothing to face: keep the rotation
+    SetRotation(LookRotation(forward, worldUp));
 }
 
 }  // namespace engine

@@ -101,8 +101,13 @@ bool Runtime::Start(int buildIndex) {
 }
 
 void Runtime::RequestLoad(int buildIndex, std::shared_ptr<AsyncLoad> async) {
+    if (buildIndex != pendingLoad_) {
+        // A held load replaced by another scene ends as done without activating.
+        for (auto& op : pendingAsync_) op->isDone = true;
+        pendingAsync_.clear();
+    }
     pendingLoad_ = buildIndex;
-    pendingAsync_ = std::move(async);
+    if (async) pendingAsync_.push_back(std::move(async));  // repeated requests all complete
 }
 
 int Runtime::AddLoadedListener(SceneManager::LoadedCallback cb) {
@@ -118,7 +123,11 @@ void Runtime::RemoveLoadedListener(int token) {
 void Runtime::UnloadActiveScene() {
     if (!active_) return;
     ForEachSystem([&](FrameSystem& s) { s.OnSceneUnloading(*active_); });
-    for (Object* root : active_->RootObjects()) DestroyNow(root);
+    // Destruction hooks may create objects in the scene being unloaded; they go with it too.
+    for (int round = 0; round < 16 && !active_->roots_.empty(); ++round)
+        for (Object* root : active_->RootObjects()) DestroyNow(root);
+    if (!active_->roots_.empty())
+        Log::Error("Objects kept being created while scene '" + active_->Name() + "' unloaded");
 }
 
 void Runtime::BuildScene(int buildIndex) {
@@ -148,17 +157,20 @@ void Runtime::BuildScene(int buildIndex) {
 
 void Runtime::ApplyPendingLoad() {
     if (pendingLoad_ < 0) return;
-    if (pendingAsync_) {
-        pendingAsync_->progress = std::max(pendingAsync_->progress, 0.9f);
-        if (!pendingAsync_->allowActivation) return;
+    bool held = false;
+    for (auto& op : pendingAsync_) {
+        op->progress = std::max(op->progress, 0.9f);
+        held = held || !op->allowActivation;
     }
+    if (held) return;
     int index = pendingLoad_;
-    auto async = std::move(pendingAsync_);
+    auto ops = std::move(pendingAsync_);
+    pendingAsync_.clear();
     pendingLoad_ = -1;
     BuildScene(index);
-    if (async) {
-        async->progress = 1;
-        async->isDone = true;
+    for (auto& op : ops) {
+        op->progress = 1;
+        op->isDone = true;
     }
 }
 
@@ -294,7 +306,10 @@ void Runtime::DestroyNow(Object* o) {
     for (Object* x : subtree)
         for (size_t i = 0; i < x->components_.size(); ++i) {
             Component* c = x->components_[i].get();
-            if (c->created_ && !c->destroyed_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->created_ && !c->destroyHookRan_) {
+                c->destroyHookRan_ = true;
+                Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
         }
     for (Object* x : subtree) {
         StopRoutinesOf(x);
@@ -325,7 +340,10 @@ void Runtime::DestroyNow(Component* c) {
         c->enabledHookRan_ = false;
         Guard(c, "OnDisable", [&] { c->OnDisable(); });
     }
-    if (c->created_ && !c->destroyed_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->created_ && !c->destroyHookRan_) {
+        c->destroyHookRan_ = true;
+        Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
     if (c->destroyed_) return;
     StopRoutinesOf(c);
     CancelInvoke(c, nullptr);
@@ -511,6 +529,10 @@ void Runtime::ResumeRoutines(WaitKind phase) {
 // ---- delayed calls ----------------------------------------------------------
 
 void Runtime::Invoke(Component* owner, const std::string& name, float delay, float rate) {
+    if (std::isnan(delay)) {
+        Log::Warning("A delayed call of NaN seconds is taken as 0: " + name);
+        delay = 0;
+    }
     invocations_.push_back({owner, owner->lifeline(), name, time_.time + std::max(0.0f, delay), rate});
 }
 

@@ -156,7 +156,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* building_ = nullptr;
     int pendingLoad_ = -1;
-    std::shared_ptr<AsyncLoad> pendingAsync_;
+    std::vector<std::shared_ptr<AsyncLoad>> pendingAsync_;
     std::map<int, SceneManager::LoadedCallback> loadedListeners_;
     int nextListenerToken_ = 1;
 

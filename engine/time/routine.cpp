@@ -1,5 +1,8 @@
 #include "engine/time/routine.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
@@ -48,6 +51,10 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
 }
 
 static WaitAwaiter Make(WaitKind kind, double seconds = 0, std::function<bool()> predicate = {}) {
+    if (std::isnan(seconds)) {
+        Log::Warning("A wait of NaN seconds is taken as 0");
+        seconds = 0;
+    }
     WaitAwaiter a;
     a.wait.kind = kind;
     a.wait.until = seconds;

@@ -107,7 +107,8 @@ private:
     std::shared_ptr<RoutineState> state_;
 };
 
-// Awaiters. Every wait takes at least until the next frame, even a wait of 0 seconds.
+// Awaiters. Every wait takes at least until the next frame, even a wait of 0 seconds;
+// a wait of NaN seconds is logged and taken as 0.
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
