@@ -1,0 +1,56 @@
+#pragma once
+// A list of callbacks that a widget raises (a click, a new value). Listeners may add or remove
+// listeners, or destroy the widget, while it is raised: it runs over a copy. A listener that throws
+// is logged and the others still run.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine::ui {
+
+template <class... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    // Returns a token for RemoveListener.
+    int AddListener(Listener listener) {
+        int token = nextToken_++;
+        listeners_.push_back({token, std::make_shared<Listener>(std::move(listener))});
+        return token;
+    }
+    void RemoveListener(int token) {
+        std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    void Invoke(Args... args) const {
+        std::vector<Entry> snapshot = listeners_;
+        for (const Entry& e : snapshot) {
+            try {
+                (*e.listener)(args...);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Exception in a UI listener: ") + ex.what());
+            } catch (...) {
+                Log::Error("Exception in a UI listener");
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        int token;
+        std::shared_ptr<Listener> listener;
+    };
+    std::vector<Entry> listeners_;
+    int nextToken_ = 1;
+};
+
+}  // namespace engine::ui
