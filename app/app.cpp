@@ -9,21 +9,27 @@
 #include "app/device_settings.h"
 #include "app/options.h"
 #include "app/scene_dump.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
-#include "engine/input/input.h"
 #include "engine/input/replay_player.h"
+#include "engine/platform/app_task.h"
+#include "engine/platform/url_opener.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/click_button.h"
 
 namespace app {
+namespace {
 
-static std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
+std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
     std::vector<std::string> errors;
     auto replay = engine::Replay::Load(file, errors);
     if (!replay) {
@@ -31,8 +37,65 @@ static std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file)
         for (const std::string& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
         return nullptr;
     }
-    return std::make_unique<engine::ReplayPlayer>(std::move(*replay));
+    auto player = std::make_unique<engine::ReplayPlayer>(std::move(*replay));
+    player->SetClickHandler([](const std::string& target) {
+        if (!engine::ui::ClickButtonByPath(target)) engine::Log::Warning("Replay: no active button '" + target + "'");
+    });
+    return player;
 }
+
+// Settings, command-line overrides and the store, from the data directory.
+bool OpenDataDirectory(const Options& o) {
+    std::filesystem::path dataDir =
+        o.dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(o.dataDir);
+    engine::Settings::LoadFile(dataDir / engine::Settings::kFileName);
+    for (const std::string& text : o.settings) {
+        auto assignment = engine::ParseAssignment(text, "--set");
+        if (!assignment) return false;
+        engine::Settings::Set(assignment->key, assignment->value);
+    }
+    ApplyDeviceSettings();
+    engine::Prefs::Use(engine::PrefStore::OpenFile(dataDir));
+    return true;
+}
+
+int RunHeadless(engine::Runtime& runtime, const Options& o) {
+    engine::ScreenshotRecorder shots;
+    for (const auto& request : o.screenshots) shots.Add(request);
+    if (!o.screenshots.empty()) {
+        std::string error;
+        if (!shots.Begin(&error)) {
+            std::fprintf(stderr, "--screenshot: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    int status = 0;
+    long long frames = o.frames.value_or(60);
+    for (long long i = 0; i < frames && !runtime.IsQuitting(); ++i) {
+        shots.BeforeStep();
+        runtime.Step(o.dt);
+        if (!shots.AfterStep()) status = 1;
+    }
+    shots.End();
+    return status;
+}
+
+int RunWindowed(engine::Runtime& runtime, const Options& o) {
+    engine::DesktopFrontEnd window;
+    if (!window.Open(o.width, o.height, "arcade")) {
+        std::fprintf(stderr, "no window could be opened; run with --headless\n");
+        return 1;
+    }
+    engine::UrlOpener::SetLaunchEnabled(true);
+    engine::AppTask::SetQuitHook([&runtime] { runtime.Quit(); });
+    engine::AudioSystem::Current().OpenDevice();
+    window.Run(runtime, o.frames.value_or(-1));
+    engine::AppTask::SetQuitHook({});
+    window.Close();
+    return 0;
+}
+
+}  // namespace
 
 int Run(int argc, char** argv) {
     ParseResult parsed = ParseOptions(argc, argv);
@@ -44,41 +107,33 @@ int Run(int argc, char** argv) {
         return 2;
     }
     engine::Random::Seed(o.seed.value_or(1));
-
-    std::filesystem::path dataDir =
-        o.dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(o.dataDir);
-    engine::Settings::LoadFile(dataDir / engine::Settings::kFileName);
-    for (const std::string& text : o.settings) {
-        auto assignment = engine::ParseAssignment(text, "--set");
-        if (!assignment) return 2;
-        engine::Settings::Set(assignment->key, assignment->value);
-    }
-    ApplyDeviceSettings();
-    engine::Prefs::Use(engine::PrefStore::OpenFile(dataDir));
-    engine::Input::SetScreenSize(o.width, o.height);
+    engine::Screen::SetWindowSize(o.width, o.height);
+    if (!OpenDataDirectory(o)) return 2;
 
     std::unique_ptr<engine::ReplayPlayer> replay;
     if (!o.replay.empty() && !(replay = LoadReplay(o.replay))) return 2;
 
     RegisterBuildScenes();
-    engine::Runtime runtime;
-    if (replay) {
-        // Replay frames count from 0, the first frame run.
-        runtime.SetInputSource(
-            [&](unsigned long long frame) { replay->PushFrame(static_cast<int>(frame - 1)); });
+    int status = 0;
+    {
+        engine::Runtime runtime;
+        if (replay) {
+            // Replay frames count from 0, the first frame run.
+            runtime.SetInputSource(
+                [&](unsigned long long frame) { replay->PushFrame(static_cast<int>(frame - 1)); });
+        }
+        bool started = o.scene.empty() ? runtime.Start(0) : runtime.Start(o.scene);
+        if (!started) {
+            std::fprintf(stderr, "cannot open scene '%s'\n", o.scene.c_str());
+            return 2;
+        }
+        status = o.headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
+        if (o.dumpScene) DumpScene(std::cout);
+        runtime.Quit();
     }
-    bool started = o.scene.empty() ? runtime.Start(0) : runtime.Start(o.scene);
-    if (!started) {
-        std::fprintf(stderr, "cannot open scene '%s'\n", o.scene.c_str());
-        return 2;
-    }
-    long long frames = o.frames.value_or(60);
-    for (long long i = 0; i < frames; ++i) runtime.Step(o.dt);
-    if (o.dumpScene) DumpScene(std::cout);
-    runtime.Quit();
     if (o.dumpPrefs) std::cout << engine::Prefs::Dump();
     engine::Prefs::Use(nullptr);  // saves and closes the store
-    return 0;
+    return status;
 }
 
 }  // namespace app

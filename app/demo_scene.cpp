@@ -3,6 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 
@@ -42,12 +45,25 @@ public:
 }  // namespace
 
 void BuildDemoScene() {
+    engine::Object* cameraObject = engine::Object::Create("Camera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    camera->SetBackgroundColor(engine::Color::FromHex(0x1f2a44));
+
     engine::Object* root = engine::Object::Create("Demo");
     root->AddComponent<TapCounter>();
+    auto* hub = root->AddComponent<engine::SpriteRenderer>();
+    hub->SetSprite(engine::Sprite::RoundedRect({1.6f, 1.6f}, 0.4f));
+    hub->SetColor(engine::Color::FromHex(0xffb703));
     engine::Object* arm = engine::Object::Create("Arm", root);
     arm->AddComponent<Orbiter>();
     engine::Object* tip = engine::Object::Create("Tip", arm);
     tip->transform().SetLocalPosition({2, 0, 0});
+    auto* ball = tip->AddComponent<engine::SpriteRenderer>();
+    ball->SetSprite(engine::Sprite::Circle(0.8f));
+    ball->SetColor(engine::Color::FromHex(0xfb5607));
 }
 
 }  // namespace app

@@ -16,20 +16,6 @@ static bool ParseSize(const std::string& text, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
-static bool ParseScreenshot(const std::string& text, Screenshot& out) {
-    auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
-    try {
-        size_t used = 0;
-        out.frame = std::stoull(text.substr(0, colon), &used);
-        if (used != colon) return false;
-    } catch (...) {
-        return false;
-    }
-    out.file = text.substr(colon + 1);
-    return true;
-}
-
 ParseResult ParseOptions(int argc, char** argv) {
     CLI::App cli{"arcade: a launcher and seven one-touch games"};
     Options o;
@@ -63,12 +49,13 @@ ParseResult ParseOptions(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     for (const std::string& s : shots) {
-        Screenshot shot;
-        if (!ParseScreenshot(s, shot)) {
-            std::fprintf(stderr, "--screenshot: expected FRAME:FILE.png, got '%s'\n", s.c_str());
+        std::string error;
+        auto shot = engine::ScreenshotRecorder::Parse(s, &error);
+        if (!shot) {
+            std::fprintf(stderr, "--screenshot: %s\n", error.c_str());
             return {std::nullopt, 2};
         }
-        o.screenshots.push_back(shot);
+        o.screenshots.push_back(*shot);
     }
     if (!seedText.empty()) {
         try {

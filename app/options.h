@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "engine/render/gl/screenshot_recorder.h"
 
-struct Screenshot {
-    unsigned long long frame;
-    std::string file;
-};
+namespace app {
 
 struct Options {
     bool headless = false;
@@ -20,7 +17,7 @@ struct Options {
     std::optional<long long> frames;
     float dt = 1.0f / 60.0f;
     std::string replay;
-    std::vector<Screenshot> screenshots;
+    std::vector<engine::ScreenshotRequest> screenshots;
     std::string dataDir;
     bool dumpPrefs = false;
     bool dumpScene = false;

@@ -40,6 +40,7 @@ public:
         for (int i = 0; i < frames; ++i) Step(realDeltaTime);
     }
     void Quit();
+    bool IsQuitting() const { return quitting_; }
     void SetApplicationPaused(bool paused);
 
     TimeState& time() { return time_; }

@@ -269,7 +269,7 @@ bool DesktopFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
 long long DesktopFrontEnd::Run(Runtime& runtime, long long maxFrames) {
     long long frames = 0;
     FrameDelta();
-    while (maxFrames < 0 || frames < maxFrames) {
+    while ((maxFrames < 0 || frames < maxFrames) && !runtime.IsQuitting()) {
         if (!PumpEvents()) break;
         runtime.Step(FrameDelta());
         ++frames;
