@@ -1,5 +1,7 @@
 #include "app/demo_scene.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
