@@ -1,0 +1,245 @@
+// The heaviest 3D game scene, built twice: once straight on Bullet, once through the engine's components.
+// 400 static boxes form a drum under a parent turning at 500 degrees per second; 1,000 spheres hang on a
+// chain of spring joints, 500 of them tumbling inside the drum and 500 switched off (pooled). Each
+// iteration steps both once; the counters give the time of one step of each and the ratio engine / raw.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/physics3d/body.h"
+#include "engine/physics3d/box_collider.h"
+#include "engine/physics3d/physics.h"
+#include "engine/physics3d/sphere_collider.h"
+#include "engine/physics3d/spring_joint.h"
+#include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kTurnRate = 500.0f;  // degrees per second, about z
+constexpr int kActive = 500;
+constexpr int kPooled = 500;
+constexpr float kBallRadius = 0.25f;
+constexpr float kSpring = 10;
+constexpr float kDamper = 0.2f;
+constexpr float kSlack = 0.025f;
+constexpr float kRest = 0.5f;  // the spacing of neighbouring balls
+// Bullet multiplies the two frictions; the engine averages its default 0.6: this gives 0.6 too.
+constexpr float kRawFriction = 0.7746f;
+// The engine's default sleep threshold, 0.005 J/kg, as the speed Bullet compares against.
+constexpr float kSleepSpeed = 0.1f;
+
+struct Piece {
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 size;
+};
+
+// The drum: ten rings of 36 boxes around z, closed by 20 slabs at each end.
+std::vector<Piece> DrumPieces() {
+    std::vector<Piece> out;
+    for (int ring = 0; ring < 10; ++ring)
+        for (int i = 0; i < 36; ++i) {
+            float angle = glm::radians(10.0f * i);
+            out.push_back({{5 * std::cos(angle), 5 * std::sin(angle), -4.5f + ring},
+                           glm::angleAxis(angle, glm::vec3(0, 0, 1)),
+                           {0.3f, 0.9f, 1.0f}});
+        }
+    for (float z : {-5.1f, 5.1f})
+        for (int i = 0; i < 20; ++i)
+            out.push_back({{0, -4.75f + 0.5f * i, z}, glm::quat(1, 0, 0, 0), {11, 0.5f, 0.2f}});
+    return out;
+}
+
+// 10 x 10 x 10 places 0.5 apart; the first 500 tumble inside the drum, the rest are pooled.
+glm::vec3 BallPlace(int i) {
+    return {-2.25f + 0.5f * (i % 10), -2.25f + 0.5f * ((i / 10) % 10), -2.0f + 0.5f * (i / 100 % 5)};
+}
+
+// ---- straight on Bullet --------------------------------------------------------
+
+class RawScene {
+public:
+    RawScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        for (const Piece& p : DrumPieces()) {
+            auto shape = std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f);
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape.get()));
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            body->setFriction(kRawFriction);
+            local_.push_back(btTransform(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
+                                         btVector3(p.position.x, p.position.y, p.position.z)));
+            body->setWorldTransform(local_.back());
+            world_.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            shapes_.push_back(std::move(shape));
+            walls_.push_back(std::move(body));
+        }
+        sphere_ = std::make_unique<btSphereShape>(kBallRadius);
+        btVector3 inertia;
+        sphere_->calculateLocalInertia(1, inertia);
+        for (int i = 0; i < kActive + kPooled; ++i) {
+            glm::vec3 at = BallPlace(i);
+            btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere_.get(), inertia);
+            info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, at.z));
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setFriction(kRawFriction);
+            body->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
+            if (i < kActive) world_.addRigidBody(body.get());  // pooled ones stay out of the world
+            balls_.push_back(std::move(body));
+        }
+        // Like the engine's joints, linked neighbours do not collide.
+        for (int i = 1; i < kActive; ++i) {
+            balls_[i]->setIgnoreCollisionCheck(balls_[i - 1].get(), true);
+            balls_[i - 1]->setIgnoreCollisionCheck(balls_[i].get(), true);
+        }
+    }
+
+    void Step() {
+        // The parent's turn this step moves the walls and the balls inside with it.
+        angle_ += glm::radians(kTurnRate) * kStep;
+        btTransform turn(btQuaternion(btVector3(0, 0, 1), angle_), btVector3(0, 0, 0));
+        btTransform delta(btQuaternion(btVector3(0, 0, 1), glm::radians(kTurnRate) * kStep),
+                          btVector3(0, 0, 0));
+        for (size_t i = 0; i < walls_.size(); ++i) {
+            btTransform t = turn * local_[i];
+            walls_[i]->setWorldTransform(t);
+            walls_[i]->setInterpolationWorldTransform(t);
+        }
+        for (int i = 0; i < kActive; ++i) {
+            btTransform t = delta * balls_[i]->getWorldTransform();
+            balls_[i]->setWorldTransform(t);
+            balls_[i]->setInterpolationWorldTransform(t);
+            balls_[i]->activate();  // a moved body must be awake to be simulated where it now is
+        }
+        for (int i = 1; i < kActive; ++i) Spring(*balls_[i], *balls_[i - 1]);
+        world_.stepSimulation(kStep, 0, kStep);
+    }
+
+private:
+    static void Spring(btRigidBody& a, btRigidBody& b) {
+        btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
+        float length = d.length();
+        float excess = length > kRest + kSlack   ? length - kRest - kSlack
+                       : length < kRest - kSlack ? length - kRest + kSlack
+                                                 : 0;
+        if (excess == 0 || length < 1e-6f) return;
+        btVector3 direction = d / length;
+        float closing = (b.getLinearVelocity() - a.getLinearVelocity()).dot(direction);
+        btVector3 force = direction * (kSpring * excess + kDamper * closing);
+        a.applyCentralForce(force);
+        b.applyCentralForce(-force);
+        a.activate();
+        b.activate();
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<btBoxShape>> shapes_;
+    std::vector<std::unique_ptr<btRigidBody>> walls_;
+    std::vector<btTransform> local_;
+    std::unique_ptr<btSphereShape> sphere_;
+    std::vector<std::unique_ptr<btRigidBody>> balls_;
+    float angle_ = 0;
+
+public:
+    ~RawScene() {
+        for (auto& b : balls_)
+            if (b->isInWorld()) world_.removeRigidBody(b.get());
+        for (auto& w : walls_) world_.removeRigidBody(w.get());
+    }
+};
+
+// ---- through the engine's components -------------------------------------------
+
+class Turner : public engine::Component {
+public:
+    void OnFixedUpdate() override {
+        transform().Rotate({0, 0, kTurnRate * engine::Time::FixedDeltaTime()}, engine::Space::World);
+    }
+};
+
+class EngineScene {
+public:
+    EngineScene() {
+        using namespace engine;
+        Object* drum = Object::Create("Drum");
+        drum->AddComponent<Turner>();
+        for (const Piece& p : DrumPieces()) {
+            Object* wall = Object::Create("Wall", drum);
+            wall->transform().SetLocalPosition(p.position);
+            wall->transform().SetLocalRotation(p.rotation);
+            wall->AddComponent<BoxCollider>()->SetSize(p.size);
+        }
+        Body* previous = nullptr;
+        for (int i = 0; i < kActive + kPooled; ++i) {
+            Object* ball = Object::Create("Ball", drum);
+            ball->transform().SetLocalPosition(BallPlace(i));
+            ball->AddComponent<SphereCollider>()->SetRadius(kBallRadius);
+            auto* body = ball->AddComponent<Body>();
+            body->SetAngularDrag(0);
+            auto* spring = ball->AddComponent<SpringJoint>();
+            spring->SetSpring(kSpring);
+            spring->SetDamper(kDamper);
+            spring->SetTolerance(kSlack);
+            // Centre to centre at the starting spacing, as the raw scene's spring.
+            spring->SetAutoConfigureConnectedAnchor(false);
+            spring->SetMinDistance(kRest);
+            spring->SetMaxDistance(kRest);
+            spring->SetConnectedBody(previous);
+            if (!previous) spring->SetEnabled(false);  // the raw chain has no world anchor either
+            previous = body;
+            if (i >= kActive) ball->SetActive(false);
+        }
+    }
+    void Step() { runtime_.Step(kStep); }
+
+private:
+    engine::Runtime runtime_;
+};
+
+void BM_DrumScene(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Physics::SetGravity({0, -9.81f, 0});
+    RawScene raw;
+    EngineScene scene;
+    for (int i = 0; i < 50; ++i) {  // both settle into steady tumbling first
+        raw.Step();
+        scene.Step();
+    }
+    using Clock = std::chrono::steady_clock;
+    double rawSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        raw.Step();
+        auto t1 = Clock::now();
+        scene.Step();
+        auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    double steps = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = rawSeconds / steps * 1e3;
+    state.counters["engine_ms"] = engineSeconds / steps * 1e3;
+    state.counters["engine/raw"] = engineSeconds / rawSeconds;
+}
+BENCHMARK(BM_DrumScene)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+}  // namespace

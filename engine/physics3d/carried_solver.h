@@ -1,0 +1,16 @@
+#pragma once
+// Bullet's sequential impulse solver, except that a static or kinematic collider moved by a transform
+// write acts as still toward a dynamic body that moved with it this step (same rigid motion): such a
+// body is carried by the same moving ancestor and must not be pushed a second time.
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class CarriedSolver : public btSequentialImpulseConstraintSolver {
+protected:
+    void convertContacts(btPersistentManifold** manifolds, int count,
+                         const btContactSolverInfo& info) override;
+};
+
+}  // namespace engine

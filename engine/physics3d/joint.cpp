@@ -1,0 +1,69 @@
+#include "engine/physics3d/joint.h"
+
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/log.h"
+#include "engine/physics3d/body.h"
+#include "engine/physics3d/bullet_convert.h"
+#include "engine/physics3d/physics3d_world.h"
+
+namespace engine {
+namespace {
+
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+void Joint::SetConnectedBody(Body* body) {
+    connected_ = body;
+    hasConnected_ = body != nullptr;
+    needsConfigure_ = true;
+}
+
+void Joint::SetAnchor(const glm::vec3& anchor) {
+    if (!Finite(anchor)) {
+        Log::Error("Joint anchor must be finite; ignored");
+        return;
+    }
+    anchor_ = anchor;
+    needsConfigure_ = true;
+}
+
+void Joint::SetConnectedAnchor(const glm::vec3& anchor) {
+    if (!Finite(anchor)) {
+        Log::Error("Joint connected anchor must be finite; ignored");
+        return;
+    }
+    connectedAnchor_ = anchor;
+}
+
+void Joint::SetAutoConfigureConnectedAnchor(bool automatic) {
+    autoConfigure_ = automatic;
+    needsConfigure_ = true;
+}
+
+void Joint::OnEnable() {
+    world_ = &Physics3DWorld::Current();
+    world_->Attach(*this);
+}
+
+void Joint::OnDisable() {
+    if (world_) world_->Detach(*this);
+}
+
+glm::vec3 Joint::WorldAnchor(const Body& own) const {
+    const btTransform& t = world_->RigidBodyOf(const_cast<Body&>(own)).getWorldTransform();
+    return bullet::ToGlm(t * bullet::ToBt(anchor_ * world_->ScaleOf(own)));
+}
+
+glm::vec3 Joint::WorldConnectedAnchor(const Body* connected) const {
+    if (!connected) return connectedAnchor_;
+    const btTransform& t = world_->RigidBodyOf(const_cast<Body&>(*connected)).getWorldTransform();
+    return bullet::ToGlm(t * bullet::ToBt(connectedAnchor_ * world_->ScaleOf(*connected)));
+}
+
+}  // namespace engine

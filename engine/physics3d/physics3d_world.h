@@ -1,0 +1,185 @@
+#pragma once
+// The 3D world on Bullet, driven by the frame loop. Each fixed step it moves bodies and colliders whose
+// transforms changed, steps, writes dynamic poses back, then raises contact and trigger callbacks.
+//
+// Transform writes to static and kinematic colliders (and kinematic bodies) are told apart like this:
+//  - motion: a pose change over one step; the collider pushes dynamic bodies with the velocity of that
+//    change, so a tilting shape carries a rolling ball instead of passing through it;
+//  - jump: the collider has just entered the world (activation, creation), Physics::MarkTeleported or
+//    Body::SetPosition/SetRotation asked for it, or the change exceeds Physics::JumpDistance or
+//    Physics::JumpAngle in one step (a re-placed shape, a reused pooled object); a jump pushes nothing.
+// A dynamic body whose transform moved this step by the same rigid motion as a moving collider is
+// carried by the same moving ancestor (balls under a turning maze): it is teleported with it, keeps its
+// velocity and gets no extra push from that collider. Bodies outside that ancestor are pushed.
+//
+// Structural changes (enable, disable, create, destroy, trigger flag, kinematic flag) made inside a
+// callback are queued until the step's callbacks end. A collider that leaves the world ends each of its
+// contacts with one exit marked as removed, raised at the next step's start, at the end of the frame,
+// or right after the callbacks that removed it, whichever comes first.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics3d/collision.h"
+#include "engine/physics3d/contact_tracker.h"
+#include "engine/physics3d/physics.h"
+#include "engine/runtime/frame_system.h"
+
+class btBroadphaseInterface;
+class btCollisionObject;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btManifoldPoint;
+class btPersistentManifold;
+class btRigidBody;
+struct btCollisionObjectWrapper;
+
+namespace engine {
+
+class Body;
+class CarriedSolver;
+class Collider;
+class Component;
+class Joint;
+class Object;
+
+class Physics3DWorld : public FrameSystem {
+public:
+    Physics3DWorld();
+    ~Physics3DWorld() override;
+
+    // The running runtime's world, created on first use.
+    static Physics3DWorld& Current();
+    // Null when no runtime is live or nothing created the world yet.
+    static Physics3DWorld* Find();
+
+    void OnFixedStep(float step) override;
+    void OnFrameEnd() override;
+
+    // Membership, called by the components.
+    void Attach(Body& body);
+    void Detach(Body& body);
+    void KinematicChanged(Body& body);
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void TriggerChanged(Collider& collider);
+    // Takes a collider out at once without callbacks (one destroyed without leaving the world first).
+    void Forget(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Attach(Joint& joint);
+    void Detach(Joint& joint);
+    void MarkTeleported(Object& root);
+    // Bullet poses were set between steps; queries refresh bounds before they run.
+    void PosesChanged() { aabbsFresh_ = false; }
+
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit, float maxDistance,
+                 unsigned layerMask, QueryTriggers triggers);
+    bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit* hit,
+                    float maxDistance, unsigned layerMask, QueryTriggers triggers);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, unsigned layerMask,
+                                         QueryTriggers triggers);
+
+    // For joints.
+    btRigidBody& RigidBodyOf(Body& body);
+    const glm::vec3& ScaleOf(const Body& body) const;
+    void SetBodiesIgnoreEachOther(Body& a, Body& b, bool ignore);
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+private:
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 0;
+    };
+
+    template <class F>
+    void RunOrQueue(F&& change) {
+        if (dispatching_ > 0)
+            queue_.emplace_back(std::forward<F>(change));
+        else
+            change();
+    }
+
+    void AttachNow(Body& body);
+    void DetachNow(Body& body);
+    void ApplyBodyType(Body& body);
+    void AttachNow(Collider& collider);
+    void DetachNow(Collider& collider);
+    void Place(Collider& collider, Body* body);
+    void Unplace(Collider& collider);
+    void AddLone(Collider& collider);
+    void RemoveLone(Collider& collider);
+    void AddChild(Body& body, Collider& collider);
+    void RemoveChild(Body& body, Collider& collider);
+    void BuildShape(Collider& collider, const glm::vec3& scale, bool concaveAllowed);
+    void Rebuild(Collider& collider);
+    // A body with one collider at its origin collides with that shape itself, which Bullet handles far
+    // faster than a compound of one.
+    void UseBestShape(Body& body);
+    void CleanPairs(btRigidBody& object);
+    void IgnoreEachOther(btCollisionObject& a, btCollisionObject& b);
+    void ClearIgnores(btCollisionObject& object);
+    Body* NearestBody(const Collider& collider) const;
+    void DisarmJointsOf(Body& body);
+
+    std::uint32_t NewId(Collider& collider);
+    void MarkRemoved(Collider& collider, Body* formerBody);
+
+    void ApplyGravity();
+    void SyncBodies(float step);
+    void SyncLoneColliders();
+    // False when the collider's scale changed and its shape needs a rebuild.
+    bool SyncChild(Body& body, Collider& collider, const glm::vec3& bodyPosition,
+                   const glm::quat& bodyRotation);
+    void ActJoints(float step);
+    void WriteBack();
+    void CollectContacts();
+    void SweepTriggers();
+    void Dispatch(std::vector<ContactEvent>& events);
+    void Deliver(const ContactEvent& e, bool toA);
+    void Settle();
+    void EnsureAabbs();
+    Collider* ColliderById(int id) const;
+    glm::vec3 VelocityOf(const Collider& collider) const;
+
+    // Tags every new contact point with the ids of its two colliders and their combined material.
+    static bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                               const btCollisionObjectWrapper* b, int, int);
+    static Collider* LeafCollider(const btCollisionObjectWrapper* wrapper);
+    // Keep the list of this world's manifolds that hold points, so a step reads only those.
+    static void OnContactStarted(btPersistentManifold* const& manifold);
+    static void OnContactEnded(btPersistentManifold* const& manifold);
+    // Calls visit(collider, shape's world transform) for each collider a collision object stands for.
+    template <class Visit>
+    static void ForEachCollider(const btCollisionObject& object, Visit&& visit);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<CarriedSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<Body*> bodies_;
+    std::vector<Collider*> lone_;
+    std::vector<Joint*> joints_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<RemovedCollider> removed_;
+
+    std::vector<btPersistentManifold*> touching_;  // each one's m_companionIdA is its index + 1
+    ContactTracker tracker_;
+    std::vector<ContactEvent> events_;
+    std::vector<Component*> receivers_;
+    Collision collision_;
+
+    int dispatching_ = 0;
+    std::vector<std::function<void()>> queue_;
+    glm::vec3 gravity_{0};
+    bool aabbsFresh_ = true;
+};
+
+}  // namespace engine
