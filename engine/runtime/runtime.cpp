@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
+float g_fixedDeltaTime = 0.02f;
 // Frame times are float steps summed in double; a due time this close counts as reached.
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
@@ -72,12 +73,14 @@ void Runtime::ForEachSystem(const std::function<void(FrameSystem&)>& fn) {
     }
 }
 
+float Runtime::FixedDeltaTime() { return g_fixedDeltaTime; }
+
 void Runtime::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) {
         Log::Error("Fixed step must be positive");
         return;
     }
-    fixedDeltaTime_ = seconds;
+    g_fixedDeltaTime = seconds;
 }
 
 // ---- scenes ---------------------------------------------------------------
@@ -573,8 +576,8 @@ void Runtime::RunFixedSteps() {
     if (time_.timeScale <= 0) return;
     accumulator_ += time_.deltaTime;
     // A tiny tolerance keeps float round-off from dropping a step.
-    while (accumulator_ + 1e-7 >= fixedDeltaTime_) {
-        float step = fixedDeltaTime_;
+    while (accumulator_ + 1e-7 >= g_fixedDeltaTime) {
+        float step = g_fixedDeltaTime;
         accumulator_ -= step;
         ++time_.fixedStepCount;
         time_.fixedTime += step;

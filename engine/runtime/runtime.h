@@ -44,8 +44,9 @@ public:
     void SetApplicationPaused(bool paused);
 
     TimeState& time() { return time_; }
-    float FixedDeltaTime() const { return fixedDeltaTime_; }
-    void SetFixedDeltaTime(float seconds);
+    // Process-wide, like gravity: it outlives scenes and runtimes.
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
 
     // Systems are created on first use and live as long as the runtime.
     template <class T>
@@ -149,7 +150,6 @@ private:
     void ForEachSystem(const std::function<void(FrameSystem&)>& fn);
 
     TimeState time_;
-    float fixedDeltaTime_ = 0.02f;
     double accumulator_ = 0;
     bool quitting_ = false;
 

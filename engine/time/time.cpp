@@ -23,13 +23,8 @@ float Time::UnscaledDeltaTime() {
 float Time::SmoothDeltaTime() {
     return State().smoothDeltaTime;
 }
-float Time::FixedDeltaTime() {
-    Runtime* rt = Runtime::TryCurrent();
-    return rt ? rt->FixedDeltaTime() : 0.02f;
-}
-void Time::SetFixedDeltaTime(float seconds) {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->SetFixedDeltaTime(seconds);
-}
+float Time::FixedDeltaTime() { return Runtime::FixedDeltaTime(); }
+void Time::SetFixedDeltaTime(float seconds) { Runtime::SetFixedDeltaTime(seconds); }
 float Time::TimeSinceStartup() {
     TimeState& t = State();
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);

@@ -1,5 +1,7 @@
 #include "support/core_fixture.h"
 
+#include "engine/time/time.h"
+
 #include <algorithm>
 
 #include "engine/core/object.h"
@@ -36,11 +38,13 @@ void Probe::Hit(const std::string& hook) {
 
 CoreTest::CoreTest() : logWasEnabled_(Log::Enabled()) {
     Log::SetEnabled(false);
+    Time::SetFixedDeltaTime(0.02f);  // process-wide: a test that changed it must not leak it
     SceneList::Clear();
     Templates::Clear();
 }
 
 CoreTest::~CoreTest() {
+    Time::SetFixedDeltaTime(0.02f);
     SceneList::Clear();
     Templates::Clear();
     Log::SetEnabled(logWasEnabled_);

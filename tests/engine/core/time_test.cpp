@@ -148,3 +148,19 @@ TEST_F(TimeTest, NegativeTimeScaleIsClampedToZero) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FixedStepSetting, OutlivesTheRuntimeThatSetIt) {
+    {
+        Runtime first;
+        Time::SetFixedDeltaTime(0.005f);
+    }
+    Runtime second;
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.005f);
+    Time::SetFixedDeltaTime(0.02f);
+}
+
+}  // namespace
+}  // namespace engine
