@@ -25,6 +25,7 @@
 #include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
+#include "launcher/ads_pump.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,7 @@ std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
     player->SetClickHandler([](const std::string& target) {
         if (!engine::ui::ClickButtonByPath(target)) engine::Log::Warning("Replay: no active button '" + target + "'");
     });
+    player->SetAdHandler([](const std::string& word) { launcher::AdsPump::Script(word); });
     return player;
 }
 

@@ -7,6 +7,9 @@
 //       co_await WaitUntil([&] { return ready; });
 //   }
 //   handle = StartRoutine(Blink(this));
+//
+// Build a capturing lambda outside the co_await expression (or capture by reference): GCC 12
+// destroys the captures of a lambda written inside co_await twice.
 
 #include <coroutine>
 #include <exception>

@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "image_fixture.h"
-#include "test_http_server.h"
+#include "support/test_http_server.h"
 
 namespace engine {
 namespace {

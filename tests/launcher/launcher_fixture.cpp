@@ -1,0 +1,143 @@
+#include "launcher_fixture.h"
+
+#include "engine/ads/ad_network.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/input/input.h"
+#include "engine/net/network.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/app_task.h"
+#include "engine/platform/installed_apps.h"
+#include "engine/platform/url_opener.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/time/clock.h"
+#include "engine/ui/click_button.h"
+#include "launcher/ads_all.h"
+#include "launcher/ads_pump.h"
+#include "launcher/game_registry.h"
+#include "launcher/launcher_scenes.h"
+#include "launcher/main_all.h"
+#include "launcher/my_ads.h"
+#include "launcher/physics_settings.h"
+#include "launcher/services.h"
+#include "launcher/sound.h"
+
+namespace launcher::test {
+
+class StubReceiver : public engine::Component {};
+
+namespace {
+
+// 1 March 2030, 12:00 UTC: any fixed moment will do.
+constexpr std::chrono::sys_seconds kStart{std::chrono::seconds(1898596800)};
+
+// Nothing listens on the discard port, so the list download fails at once without leaving the machine.
+constexpr const char* kNoList = "http://127.0.0.1:9/promo-list";
+
+}  // namespace
+
+LauncherTest::LauncherTest() : logWasEnabled_(engine::Log::Enabled()) {
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Clock::Set(kStart);
+    engine::Settings::Reset();
+    engine::Settings::Set("launcher.list_url", kNoList);
+    engine::SceneList::Clear();
+    GameRegistry::Clear();
+    engine::AppInfo::ResetToDefaults();
+    engine::UrlOpener::ClearOpened();
+    engine::InstalledApps::SetInstalled({});
+    engine::InstalledApps::ClearStarted();
+    engine::Network::SetReachable(true);
+    engine::AppTask::ClearCalls();
+    engine::Input::Reset();
+    PhysicsSettings::ApplyDefaults();
+    Sound::soundMusic = true;
+    Sound::soundSfx = true;
+}
+
+LauncherTest::~LauncherTest() {
+    rt_.Quit();
+    engine::SceneList::Clear();
+    GameRegistry::Clear();
+    engine::Settings::Reset();
+    engine::Clock::UseSystem();
+    PhysicsSettings::ApplyDefaults();
+    engine::InstalledApps::SetInstalled({});
+    engine::Log::SetEnabled(logWasEnabled_);
+}
+
+void LauncherTest::RegisterScenes(const std::vector<int>& games) {
+    RegisterLauncherScenes();
+    for (int index : games) {
+        StubGame& game = games_[index];
+        game.index = index;
+        game.scene = "Stub" + std::to_string(index);
+        GameRegistry::Register({index, game.scene,
+                                [this, &game] {
+                                    ++game.continuesCalled;
+                                    if (std::this_thread::get_id() != mainThread_)
+                                        game.calledOffMainThread = true;
+                                    if (game.receiver) ++game.continues;
+                                },
+                                [&game] { ++game.cleanups; }});
+        engine::SceneList::Add(game.scene, [&game] {
+            game.servicesBeforeScene = Services::Exist();
+            engine::Object* root = engine::Object::Create(game.scene + "Root");
+            game.receiver = root->AddComponent<StubReceiver>();
+        });
+    }
+    RegisterPlaceholderScenes();
+    RequireServicesInEveryScene();
+}
+
+void LauncherTest::Frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) rt_.Step(dt);
+}
+
+bool LauncherTest::Settle(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        rt_.Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::string LauncherTest::ActiveScene() const {
+    engine::Scene* scene = rt_.ActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+bool LauncherTest::Click(const std::string& name) {
+    return engine::ui::ClickButtonByPath(name);
+}
+
+engine::AdNetwork& LauncherTest::Network() {
+    return AdsPump::Current().Network();
+}
+
+int LauncherTest::NetworkCalls(const std::string& what) {
+    int count = 0;
+    for (const auto& call : Network().Calls()) count += call.what == what;
+    return count;
+}
+
+std::vector<bool> LauncherTest::PanelsShown() {
+    std::vector<bool> shown;
+    if (MyAds* ads = MyAds::Instance())
+        for (const auto& panel : ads->Panels()) shown.push_back(panel && panel->ActiveSelf());
+    return shown;
+}
+
+bool LauncherTest::IsShown(const std::string& objectName) {
+    return engine::FindObject(objectName) != nullptr;
+}
+
+void LauncherTest::AdvanceClock(std::chrono::seconds by) {
+    engine::Clock::Advance(by);
+}
+
+}  // namespace launcher::test

@@ -1,0 +1,232 @@
+// Cross-promotion over a loopback server: the list, its icons, retries, overlapping downloads, the
+// rotation over the apps that are not installed, taps on the panel and the stored state per app.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/net/network.h"
+#include "engine/net/web_client.h"
+#include "engine/platform/installed_apps.h"
+#include "engine/platform/url_opener.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "launcher/launcher_scenes.h"
+#include "launcher/my_ads.h"
+#include "launcher/my_tip_view.h"
+#include "launcher_fixture.h"
+#include "promo_server.h"
+
+namespace launcher::test {
+namespace {
+
+const std::vector<PromoApp> kApps{PromoApp{"alpha", "Alpha", "com.alpha", 8},
+                                  PromoApp{"beta", "Beta", "com.beta", 12},
+                                  PromoApp{"gamma", "Gamma", "com.gamma", 16}};
+
+class Promotion : public LauncherTest {
+protected:
+    void Open() {
+        RegisterScenes();
+        rt_.Start(kMenuScene);
+        Frames(1);
+        ads_ = MyAds::Instance();
+    }
+    bool AllIcons() {
+        return Settle([this] {
+            for (int i = 0; i < ads_->NumberAds(); ++i)
+                if (!ads_->Icon(i)) return false;
+            return ads_->NumberAds() > 0;
+        });
+    }
+    bool ListRequests(int count) {
+        return Settle([&] { return promo_.Http().Requests(PromoServer::kListPath) == count; });
+    }
+    bool Idle() {
+        return Settle([] { return engine::WebClient::InFlight() == 0; });
+    }
+    std::shared_ptr<const engine::Sprite> PanelIcon(int panel) {
+        return ads_->Panels()[panel]->Children()[0]->GetComponent<engine::ui::Image>()->GetSprite();
+    }
+    std::string PanelName(int panel) {
+        return ads_->Panels()[panel]->Children()[1]->GetComponent<engine::ui::Text>()->GetText();
+    }
+    PromoServer promo_;
+    engine::Ref<MyAds> ads_;
+};
+
+TEST_F(Promotion, TheListAndItsIconsArriveAndTheIconsAreAskedAtSize256) {
+    promo_.Serve(kApps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    ASSERT_EQ(ads_->NumberAds(), 3);
+    EXPECT_EQ(ads_->Record(1)->name, "Beta");
+    EXPECT_EQ(ads_->Record(1)->link, promo_.StoreLink(kApps[1]));
+    EXPECT_EQ(ads_->Record(2)->packName, "com.gamma");
+    for (const PromoApp& app : kApps) EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(app)), 1);
+    EXPECT_EQ(ads_->Icon(2)->GetTexture()->Width(), 16);
+    EXPECT_EQ(ads_->Record(3), nullptr);
+    EXPECT_EQ(ads_->Icon(-1), nullptr);
+    // Record 0's icon goes on every panel at once; the names wait for the first switch.
+    for (int panel = 0; panel < 3; ++panel) {
+        EXPECT_EQ(PanelIcon(panel), ads_->Icon(0));
+        EXPECT_EQ(PanelName(panel), "More games");
+    }
+}
+
+TEST_F(Promotion, AFailedListIsAskedForAgainAfterTenSeconds) {
+    promo_.Serve(kApps);
+    promo_.Http().Route(PromoServer::kListPath, {404, "gone"});
+    Open();
+    ASSERT_TRUE(ListRequests(1));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(ads_->NumberAds(), 0);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "did not arrive"));
+    Frames(78);  // 9.875 s since the manager's first frame
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(promo_.Http().Requests(PromoServer::kListPath), 1);
+    promo_.Serve(kApps);
+    Frames(1);
+    ASSERT_TRUE(ListRequests(2));
+    EXPECT_TRUE(AllIcons());
+}
+
+TEST_F(Promotion, AMalformedListCountsAsAFailedDownload) {
+    promo_.Serve(kApps);
+    promo_.Http().Route(PromoServer::kListPath, {200, promo_.ListText(kApps) + "*\n,short,record\n"});
+    Open();
+    ASSERT_TRUE(ListRequests(1));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(ads_->NumberAds(), 0);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "malformed"));
+    for (const PromoApp& app : kApps) EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(app)), 0);
+    Frames(79);
+    EXPECT_TRUE(ListRequests(2));
+}
+
+TEST_F(Promotion, ASlowListLetsASecondDownloadStartAndBothAnswersAreUsed) {
+    promo_.Serve(kApps);
+    testing_net::Reply held{200, promo_.ListText(kApps)};
+    held.holdUntil = "list";
+    promo_.Http().Route(PromoServer::kListPath, held);
+    Open();
+    ASSERT_TRUE(ListRequests(1));
+    Frames(80);
+    ASSERT_TRUE(ListRequests(2));
+    promo_.Http().OpenGate("list");
+    EXPECT_TRUE(AllIcons());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(ads_->NumberAds(), 3);
+    EXPECT_EQ(ads_->Record(2)->name, "Gamma");
+}
+
+TEST_F(Promotion, IconsOfAReplacedListAreDropped) {
+    std::vector<PromoApp> first{PromoApp{"old", "Old", "com.old", 8}};
+    promo_.Serve(first);
+    testing_net::Reply heldIcon{200, MakePng(8)};
+    heldIcon.holdUntil = "icon";
+    promo_.Http().Route(promo_.IconPath(first[0]), heldIcon);
+    Open();
+    ASSERT_TRUE(Settle([&] { return promo_.Http().Requests(promo_.IconPath(first[0])) == 1; }));
+    // A new list while the old icon is on its way.
+    promo_.Serve({PromoApp{"new", "New", "com.new", 16}});
+    ads_->InitAds();
+    ASSERT_TRUE(AllIcons());
+    EXPECT_EQ(ads_->Record(0)->name, "New");
+    promo_.Http().OpenGate("icon");
+    ASSERT_TRUE(Idle());
+    Frames(1);
+    EXPECT_EQ(ads_->Icon(0)->GetTexture()->Width(), 16);
+    EXPECT_EQ(PanelIcon(0), ads_->Icon(0));
+}
+
+struct RotationCase {
+    const char* label;
+    std::vector<std::string> installed;
+    std::vector<int> shown;  // the record on the panels after each 7 s switch
+};
+
+class Rotation : public Promotion, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(Rotation, EverySevenSecondsThePanelsMoveToTheNextAppThatIsNotInstalled) {
+    engine::InstalledApps::SetInstalled(GetParam().installed);
+    promo_.Serve(kApps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    Seconds(1.875f);  // the 2 s count finds every icon
+    ASSERT_EQ(ads_->IconsCounted(), 3);
+    std::vector<int> shown;
+    for (size_t i = 0; i < GetParam().shown.size(); ++i) {
+        Seconds(6.875f);
+        EXPECT_EQ(ads_->IndexAds(), shown.empty() ? 0 : shown.back()) << "just before switch " << i;
+        Frames(1);
+        shown.push_back(ads_->IndexAds());
+    }
+    EXPECT_EQ(shown, GetParam().shown);
+    int last = shown.back();
+    for (int panel = 0; panel < 3; ++panel) {
+        EXPECT_EQ(PanelName(panel), kApps[last].name);
+        EXPECT_EQ(PanelIcon(panel), ads_->Icon(last));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installs, Rotation,
+    ::testing::Values(RotationCase{"none", {}, {1, 2, 0, 1}},
+                      RotationCase{"later_ones", {"com.beta", "com.gamma"}, {0, 0, 0}},
+                      RotationCase{"last_one", {"com.gamma"}, {1, 0, 1, 0}},
+                      RotationCase{"every_one", {"com.alpha", "com.beta", "com.gamma"}, {0, 0}},
+                      RotationCase{"first_one", {"com.alpha"}, {1, 2, 1, 2}}),
+    [](const ::testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.label); });
+
+TEST_F(Promotion, ATapOpensTheShownAppsLinkOrAsksForANetwork) {
+    Open();
+    ads_->ClickMyads();
+    EXPECT_EQ(MyTipView::Instance()->Shown(), MyAds::kNoNetworkMessage);
+    promo_.Serve(kApps);
+    ads_->InitAds();
+    ASSERT_TRUE(AllIcons());
+    ads_->ClickMyads();
+    EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{promo_.StoreLink(kApps[0])});
+    engine::Network::SetReachable(false);
+    MyTipView::Instance()->object().SetActive(false);
+    ads_->ClickMyads();
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    EXPECT_TRUE(MyTipView::Instance()->object().ActiveSelf());
+}
+
+TEST_F(Promotion, LaunchingAnInstalledAppStoresItsStateUnderTheListsKey) {
+    engine::Prefs::SetInt("gamma", 1);
+    engine::InstalledApps::SetInstalled({"com.beta"});
+    promo_.Serve(kApps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    EXPECT_EQ(ads_->Record(2)->stateSave, 1);
+    ads_->CheckAppInstall(0);
+    EXPECT_FALSE(engine::Prefs::HasKey("alpha"));
+    ads_->CheckAppInstall(1);
+    EXPECT_EQ(engine::InstalledApps::Started(), std::vector<std::string>{"com.beta"});
+    EXPECT_EQ(engine::Prefs::GetInt("beta"), 1);
+    EXPECT_EQ(ads_->Record(1)->stateSave, 1);
+    ads_->CheckAppInstall(7);
+    EXPECT_EQ(engine::InstalledApps::Started().size(), 1u);
+}
+
+TEST_F(Promotion, ShowAndShowDelaySwitchThePanels) {
+    Open();
+    ads_->Show(2);
+    EXPECT_EQ(PanelsShown(), (std::vector<bool>{false, false, true}));
+    ads_->Hide(0);
+    EXPECT_EQ(PanelsShown(), (std::vector<bool>{false, true, true}));
+    ads_->ShowDelay(1);
+    EXPECT_EQ(PanelsShown(), (std::vector<bool>{false, true, true}));
+    Frames(1);
+    EXPECT_EQ(PanelsShown(), (std::vector<bool>{false, true, false}));
+    ads_->ShowDelay(3);
+    EXPECT_EQ(PanelsShown(), (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace
+}  // namespace launcher::test
