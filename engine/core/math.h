@@ -1,6 +1,8 @@
 #pragma once
 // Rotation conventions: left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then y.
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,5 +27,19 @@ float LerpAngle(float a, float b, float t);
 float DeltaAngle(float current, float target);
 float InverseLerp(float a, float b, float value);
 bool Approximately(float a, float b);
+
+// Every component finite: input is checked with these before it reaches a solver.
+inline bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+inline bool IsFinite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool IsFinite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 }  // namespace engine

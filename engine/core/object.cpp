@@ -84,6 +84,7 @@ void Object::SetParentInternal(Object* parent, int index) {
         take(scene_->roots_);
     if (!owned) return;
     parent_ = parent;
+    transform_.WorldChanged();  // before the activation hooks below, which may read poses
     Scene* newScene = parent ? parent->scene_ : (scene_ ? scene_ : Runtime::Current().ActiveScene());
     auto& list = parent ? parent->children_ : newScene->roots_;
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());

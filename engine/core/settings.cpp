@@ -7,6 +7,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -64,10 +65,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string lower(Trim(text));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
+    std::string lower = ToLowerAscii(Trim(text));
     if (lower == "1" || lower == "true" || lower == "yes") return true;
     if (lower == "0" || lower == "false" || lower == "no") return false;
     return std::nullopt;

@@ -111,11 +111,37 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     Touched();
 }
 
+void Transform::Touched() {
+    ++version_;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    // A cache is only filled under a parent whose own is valid, so below a stale transform all are
+    // stale: the walk stops there, and a run of writes to one transform walks its subtree once.
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& child : owner_.children_) child->transform_.WorldChanged();
+}
+
+bool Transform::HasCachedWorld() const {
+    return !worldStale_ && !owner_.destroyed_;
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1), localScale_);
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    if (HasCachedWorld()) return world_;
     const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    glm::mat4 world = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!owner_.destroyed_ && (!parent || parent->HasCachedWorld())) {
+        world_ = world;
+        worldStale_ = false;
+    }
+    return world;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {

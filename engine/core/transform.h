@@ -79,13 +79,22 @@ public:
     unsigned long long Version() const { return version_; }
 
 private:
-    void Touched() { ++version_; }
+    friend class Object;
+
+    void Touched();
+    // Marks the cached world matrix of this transform and its descendants out of date.
+    void WorldChanged();
+    // Destroyed objects leave their parent's child list, so no write above reaches them: they never cache.
+    bool HasCachedWorld() const;
+    glm::mat4 LocalMatrix() const;
 
     Object& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     unsigned long long version_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

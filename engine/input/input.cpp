@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 
-#include <cctype>
 #include <string>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_tracker.h"
 #include "engine/input/press_tracker.h"
@@ -84,12 +84,6 @@ InputState& State() {
     return state;
 }
 
-std::string KeyName(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
 bool ValidMouseButton(int button) {
     return button >= 0 && button < Input::kMouseButtons;
 }
@@ -117,7 +111,7 @@ void Input::PushKey(std::string_view name, bool down) {
         Log::Warning("key event without a key name; ignored");
         return;
     }
-    State().queue.push_back(RawEvent::Key(KeyName(name), down));
+    State().queue.push_back(RawEvent::Key(ToLowerAscii(name), down));
 }
 
 void Input::BeginFrame(float unscaledDelta) {
@@ -202,13 +196,13 @@ glm::vec2 Input::MousePosition() {
 }
 
 bool Input::GetKey(std::string_view name) {
-    return State().keys.Held(KeyName(name));
+    return State().keys.Held(ToLowerAscii(name));
 }
 bool Input::GetKeyDown(std::string_view name) {
-    return State().keys.Down(KeyName(name));
+    return State().keys.Down(ToLowerAscii(name));
 }
 bool Input::GetKeyUp(std::string_view name) {
-    return State().keys.Up(KeyName(name));
+    return State().keys.Up(ToLowerAscii(name));
 }
 
 float Input::GetAxis(std::string_view name) {

@@ -28,13 +28,6 @@ b2BodyType ToBox2DType(BodyType2D type) {
     }
 }
 
-bool Finite(float v) {
-    return std::isfinite(v);
-}
-bool Finite(const glm::vec2& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 }  // namespace
 
 Body2D::~Body2D() {
@@ -174,7 +167,7 @@ float Body2D::Mass() const {
 }
 
 void Body2D::SetMass(float mass) {
-    if (!(mass > 0) || !Finite(mass)) {
+    if (!(mass > 0) || !IsFinite(mass)) {
         Log::Error("Body2D on " + object().Path() + ": mass must be positive, got " + std::to_string(mass));
         return;
     }
@@ -189,7 +182,7 @@ void Body2D::SetUseAutoMass(bool autoMass) {
 }
 
 void Body2D::SetGravityScale(float scale) {
-    if (!Finite(scale)) {
+    if (!IsFinite(scale)) {
         Log::Error("Body2D on " + object().Path() + ": gravity scale must be finite");
         return;
     }
@@ -198,7 +191,7 @@ void Body2D::SetGravityScale(float scale) {
 }
 
 void Body2D::SetLinearDrag(float drag) {
-    if (!(drag >= 0) || !Finite(drag)) {
+    if (!(drag >= 0) || !IsFinite(drag)) {
         Log::Error("Body2D on " + object().Path() + ": drag must be zero or more");
         return;
     }
@@ -207,7 +200,7 @@ void Body2D::SetLinearDrag(float drag) {
 }
 
 void Body2D::SetAngularDrag(float drag) {
-    if (!(drag >= 0) || !Finite(drag)) {
+    if (!(drag >= 0) || !IsFinite(drag)) {
         Log::Error("Body2D on " + object().Path() + ": angular drag must be zero or more");
         return;
     }
@@ -239,7 +232,7 @@ glm::vec2 Body2D::Velocity() const {
 }
 
 void Body2D::SetVelocity(const glm::vec2& velocity) {
-    if (!Finite(velocity)) {
+    if (!IsFinite(velocity)) {
         Log::Error("Body2D on " + object().Path() + ": velocity must be finite");
         return;
     }
@@ -254,7 +247,7 @@ float Body2D::AngularVelocity() const {
 }
 
 void Body2D::SetAngularVelocity(float degreesPerSecond) {
-    if (!Finite(degreesPerSecond)) {
+    if (!IsFinite(degreesPerSecond)) {
         Log::Error("Body2D on " + object().Path() + ": angular velocity must be finite");
         return;
     }
@@ -265,7 +258,7 @@ void Body2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Body2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
-    if (!Finite(force)) {
+    if (!IsFinite(force)) {
         Log::Error("Body2D on " + object().Path() + ": force must be finite");
         return;
     }
@@ -277,7 +270,7 @@ void Body2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
 }
 
 void Body2D::AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint, ForceMode2D mode) {
-    if (!Finite(force) || !Finite(worldPoint)) {
+    if (!IsFinite(force) || !IsFinite(worldPoint)) {
         Log::Error("Body2D on " + object().Path() + ": force and point must be finite");
         return;
     }
@@ -289,7 +282,7 @@ void Body2D::AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPo
 }
 
 void Body2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!Finite(torque)) {
+    if (!IsFinite(torque)) {
         Log::Error("Body2D on " + object().Path() + ": torque must be finite");
         return;
     }
@@ -309,7 +302,7 @@ float Body2D::Rotation() const {
 }
 
 void Body2D::SetPosition(const glm::vec2& position) {
-    if (!Finite(position)) {
+    if (!IsFinite(position)) {
         Log::Error("Body2D on " + object().Path() + ": position must be finite");
         return;
     }
@@ -322,7 +315,7 @@ void Body2D::SetPosition(const glm::vec2& position) {
 }
 
 void Body2D::SetRotation(float degrees) {
-    if (!Finite(degrees)) {
+    if (!IsFinite(degrees)) {
         Log::Error("Body2D on " + object().Path() + ": rotation must be finite");
         return;
     }
@@ -336,7 +329,7 @@ void Body2D::SetRotation(float degrees) {
 }
 
 void Body2D::MovePosition(const glm::vec2& position) {
-    if (!Finite(position)) {
+    if (!IsFinite(position)) {
         Log::Error("Body2D on " + object().Path() + ": move target must be finite");
         return;
     }
@@ -345,7 +338,7 @@ void Body2D::MovePosition(const glm::vec2& position) {
 }
 
 void Body2D::MoveRotation(float degrees) {
-    if (!Finite(degrees)) {
+    if (!IsFinite(degrees)) {
         Log::Error("Body2D on " + object().Path() + ": move rotation must be finite");
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/box2d_glue.h"
 #include "engine/physics2d/fixture_sink2d.h"
+#include "engine/physics2d/geometry2d.h"
 #include "engine/physics2d/physics2d_world.h"
 
 namespace engine {
@@ -54,6 +55,14 @@ bool Collider2D::IsInWorld() const {
 
 void Collider2D::Refuse(const char* what) const {
     Log::Error(TypeName() + " on " + object().Path() + ": " + what + "; the previous value stays");
+}
+
+std::vector<glm::vec2> Collider2D::PlacedPoints(const std::vector<glm::vec2>& points,
+                                                const Affine2D& frame) const {
+    std::vector<glm::vec2> placed;
+    placed.reserve(points.size());
+    for (const glm::vec2& p : points) placed.push_back(frame.Apply(p + offset_));
+    return DropNearDuplicates(placed, kMinShapeExtent);
 }
 
 // ---- settings ---------------------------------------------------------------------

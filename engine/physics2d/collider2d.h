@@ -51,6 +51,8 @@ protected:
     void ShapeChanged();
     // Logs a refused value, naming the collider.
     void Refuse(const char* what) const;
+    // Local points, offset and mapped by frame, less those the scale brings too close to the one before.
+    std::vector<glm::vec2> PlacedPoints(const std::vector<glm::vec2>& points, const Affine2D& frame) const;
 
 private:
     friend class Physics2DWorld;

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace engine {
 namespace {
 
 float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool Finite(const glm::vec2& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 // Strictly inside or on the edges of the counter-clockwise triangle abc.
@@ -20,6 +18,10 @@ bool InTriangle(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b, cons
 }
 
 }  // namespace
+
+bool AllFinite(std::span<const glm::vec2> points) {
+    return std::all_of(points.begin(), points.end(), [](const glm::vec2& p) { return IsFinite(p); });
+}
 
 bool Affine2D::ApproxEquals(const Affine2D& other, float tolerance) const {
     for (int c = 0; c < 2; ++c)
@@ -43,7 +45,7 @@ std::vector<glm::vec2> ConvexHull(std::span<const glm::vec2> points, float weldD
     std::vector<glm::vec2> sorted;
     sorted.reserve(points.size());
     for (const glm::vec2& p : points)
-        if (Finite(p)) sorted.push_back(p);
+        if (IsFinite(p)) sorted.push_back(p);
     std::sort(sorted.begin(), sorted.end(),
               [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (sorted.size() < 3) return sorted;
@@ -137,7 +139,7 @@ std::vector<glm::vec2> DropNearDuplicates(std::span<const glm::vec2> points, flo
     std::vector<glm::vec2> kept;
     kept.reserve(points.size());
     for (const glm::vec2& p : points) {
-        if (!Finite(p)) continue;
+        if (!IsFinite(p)) continue;
         if (kept.empty() || glm::distance(kept.back(), p) >= minDistance) kept.push_back(p);
     }
     return kept;

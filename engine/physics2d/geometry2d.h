@@ -14,9 +14,10 @@ struct Affine2D {
     glm::vec2 offset{0.0f};
 
     glm::vec2 Apply(const glm::vec2& p) const { return linear * p + offset; }
-    float Determinant() const { return glm::determinant(linear); }
     bool ApproxEquals(const Affine2D& other, float tolerance) const;
 };
+
+bool AllFinite(std::span<const glm::vec2> points);
 
 // Positive for counter-clockwise polygons.
 float SignedArea(std::span<const glm::vec2> polygon);

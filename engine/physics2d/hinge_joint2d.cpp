@@ -11,13 +11,6 @@
 #include "engine/physics2d/physics2d_world.h"
 
 namespace engine {
-namespace {
-
-bool Finite(const glm::vec2& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-}  // namespace
 
 HingeJoint2D::~HingeJoint2D() {
     if (!world_) return;
@@ -53,7 +46,7 @@ void HingeJoint2D::SetConnectedBody(Body2D* body) {
 }
 
 void HingeJoint2D::SetAnchor(const glm::vec2& anchor) {
-    if (!Finite(anchor)) {
+    if (!IsFinite(anchor)) {
         Log::Error("HingeJoint2D on " + object().Path() + ": anchor must be finite");
         return;
     }
@@ -62,7 +55,7 @@ void HingeJoint2D::SetAnchor(const glm::vec2& anchor) {
 }
 
 void HingeJoint2D::SetConnectedAnchor(const glm::vec2& anchor) {
-    if (!Finite(anchor)) {
+    if (!IsFinite(anchor)) {
         Log::Error("HingeJoint2D on " + object().Path() + ": connected anchor must be finite");
         return;
     }

@@ -1,7 +1,6 @@
 #include "engine/physics2d/polygon_collider2d.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -11,9 +10,7 @@
 namespace engine {
 
 void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
-    bool finite = std::all_of(points.begin(), points.end(),
-                              [](const glm::vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-    if (points.size() < 3 || !finite) {
+    if (points.size() < 3 || !AllFinite(points)) {
         Refuse("a polygon needs at least three finite points");
         return;
     }
@@ -22,10 +19,7 @@ void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
 }
 
 void PolygonCollider2D::BuildShapes(const Affine2D& frame, FixtureSink2D& sink) const {
-    std::vector<glm::vec2> outline;
-    outline.reserve(points_.size());
-    for (const glm::vec2& p : points_) outline.push_back(frame.Apply(p + Offset()));
-    outline = DropNearDuplicates(outline, kMinShapeExtent);
+    std::vector<glm::vec2> outline = PlacedPoints(points_, frame);
     while (outline.size() > 1 && glm::distance(outline.front(), outline.back()) < kMinShapeExtent)
         outline.pop_back();
     if (outline.size() < 3) return;

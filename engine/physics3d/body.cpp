@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/bullet_convert.h"
 #include "engine/physics3d/collider.h"
@@ -18,13 +19,6 @@ using bullet::ToBt;
 using bullet::ToGlm;
 
 namespace {
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool Finite(const glm::quat& q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
 
 bool CheckFinite(bool ok, const char* what) {
     if (!ok) Log::Error(std::string("Body ") + what + " must be finite; ignored");
@@ -103,7 +97,7 @@ glm::vec3 Body::Velocity() const {
 }
 
 void Body::SetVelocity(const glm::vec3& velocity) {
-    if (!CheckFinite(Finite(velocity), "velocity")) return;
+    if (!CheckFinite(IsFinite(velocity), "velocity")) return;
     if (kinematicApplied_) {
         heldVelocity_ = velocity;
         return;
@@ -117,7 +111,7 @@ glm::vec3 Body::AngularVelocity() const {
 }
 
 void Body::SetAngularVelocity(const glm::vec3& degreesPerSecond) {
-    if (!CheckFinite(Finite(degreesPerSecond), "angular velocity") || kinematicApplied_) return;
+    if (!CheckFinite(IsFinite(degreesPerSecond), "angular velocity") || kinematicApplied_) return;
     rigidBody_->setAngularVelocity(ToBt(glm::radians(degreesPerSecond)));
     if (inWorld_) rigidBody_->activate(true);
 }
@@ -163,13 +157,13 @@ glm::quat Body::Rotation() const {
 }
 
 void Body::SetPosition(const glm::vec3& position) {
-    if (!CheckFinite(Finite(position), "position")) return;
+    if (!CheckFinite(IsFinite(position), "position")) return;
     transform().SetPosition(position);
     Teleported();
 }
 
 void Body::SetRotation(const glm::quat& rotation) {
-    if (!CheckFinite(Finite(rotation), "rotation")) return;
+    if (!CheckFinite(IsFinite(rotation), "rotation")) return;
     transform().SetRotation(rotation);
     Teleported();
 }
@@ -189,7 +183,7 @@ void Body::Teleported() {
 }
 
 void Body::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (!CheckFinite(Finite(force), "force") || !inWorld_ || kinematicApplied_) return;
+    if (!CheckFinite(IsFinite(force), "force") || !inWorld_ || kinematicApplied_) return;
     if (mode == ForceMode::Force)
         rigidBody_->applyCentralForce(ToBt(force));
     else
@@ -198,7 +192,7 @@ void Body::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Body::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (!CheckFinite(Finite(torque), "torque") || !inWorld_ || kinematicApplied_) return;
+    if (!CheckFinite(IsFinite(torque), "torque") || !inWorld_ || kinematicApplied_) return;
     if (mode == ForceMode::Force)
         rigidBody_->applyTorque(ToBt(torque));
     else

@@ -1,22 +1,14 @@
 #include "engine/physics3d/joint.h"
 
-#include <cmath>
-
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/bullet_convert.h"
 #include "engine/physics3d/physics3d_world.h"
 
 namespace engine {
-namespace {
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
 
 void Joint::SetConnectedBody(Body* body) {
     connected_ = body;
@@ -25,7 +17,7 @@ void Joint::SetConnectedBody(Body* body) {
 }
 
 void Joint::SetAnchor(const glm::vec3& anchor) {
-    if (!Finite(anchor)) {
+    if (!IsFinite(anchor)) {
         Log::Error("Joint anchor must be finite; ignored");
         return;
     }
@@ -34,7 +26,7 @@ void Joint::SetAnchor(const glm::vec3& anchor) {
 }
 
 void Joint::SetConnectedAnchor(const glm::vec3& anchor) {
-    if (!Finite(anchor)) {
+    if (!IsFinite(anchor)) {
         Log::Error("Joint connected anchor must be finite; ignored");
         return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/physics3d/physics3d_world.h"
 
 namespace engine {
@@ -20,10 +21,6 @@ Settings& settings() {
     return s;
 }
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 glm::vec3 Physics::Gravity() {
@@ -31,7 +28,7 @@ glm::vec3 Physics::Gravity() {
 }
 
 void Physics::SetGravity(const glm::vec3& gravity) {
-    if (!Finite(gravity)) {
+    if (!IsFinite(gravity)) {
         Log::Error("3D gravity must be finite; keeping the old gravity");
         return;
     }

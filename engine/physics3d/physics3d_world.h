@@ -143,6 +143,10 @@ private:
     void Deliver(const ContactEvent& e, bool toA);
     void Settle();
     void EnsureAabbs();
+    // The nearest collider a ray (radius 0) or a sphere meets on its way; colliders that already
+    // hold the start are passed over.
+    bool CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,
+                     unsigned layerMask, QueryTriggers triggers, RaycastHit* hit);
     Collider* ColliderById(int id) const;
     glm::vec3 VelocityOf(const Collider& collider) const;
 

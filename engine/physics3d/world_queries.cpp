@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/bullet_convert.h"
@@ -28,15 +29,11 @@ bool InMask(int layer, unsigned mask) {
     return (mask >> layer) & 1u;
 }
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Normalised direction and clipped length, or false (logged) for input that cannot be cast.
 bool CastLine(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, glm::vec3& unit,
               float& length) {
     float norm = glm::length(direction);
-    if (!Finite(origin) || !(norm > 0) || !std::isfinite(norm) || std::isnan(maxDistance)) {
+    if (!IsFinite(origin) || !(norm > 0) || !std::isfinite(norm) || std::isnan(maxDistance)) {
         Log::Warning("3D cast with a non-finite origin or a zero direction; nothing is hit");
         return false;
     }
@@ -81,45 +78,7 @@ bool Physics3DWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction
     glm::vec3 unit;
     float length;
     if (!CastLine(origin, direction, maxDistance, unit, length)) return false;
-    EnsureAabbs();
-    btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-
-    struct Cast : btBroadphaseRayCallback {
-        std::function<void(btCollisionObject&)> test;
-        bool process(const btBroadphaseProxy* proxy) override {
-            test(*static_cast<btCollisionObject*>(proxy->m_clientObject));
-            return true;
-        }
-    } cast;
-    SetUpRay(cast, from, to);
-    float best = 2;
-    RaycastHit found;
-    cast.test = [&](btCollisionObject& object) {
-        ForEachCollider(object, [&](Collider& c, const btTransform& shapeWorld) {
-            if (!c.IsInWorld() || !InMask(c.object().Layer(), layerMask)) return;
-            if (c.trigger_ && triggers == QueryTriggers::Ignore) return;
-            if (c.shape_->isConvex()) {
-                btGjkEpaSolver2::sResults inside;
-                if (btGjkEpaSolver2::SignedDistance(
-                        from, 0, static_cast<const btConvexShape*>(c.shape_.get()), shapeWorld, inside) < 0)
-                    return;  // the ray starts inside it
-            }
-            btCollisionWorld::ClosestRayResultCallback result(from, to);
-            btCollisionWorld::rayTestSingle(fromT, toT, &object, c.shape_.get(), shapeWorld, result);
-            if (!result.hasHit() || result.m_closestHitFraction >= best) return;
-            best = result.m_closestHitFraction;
-            found.point = ToGlm(result.m_hitPointWorld);
-            found.normal = glm::normalize(ToGlm(result.m_hitNormalWorld));
-            found.distance = best * length;
-            found.collider = &c;
-            found.body = c.body_;
-        });
-    };
-    broadphase_->rayTest(from, to, cast);
-    if (!found.collider) return false;
-    if (hit) *hit = found;
-    return true;
+    return CastNearest(origin, unit, length, 0, layerMask, triggers, hit);
 }
 
 bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -132,6 +91,11 @@ bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm
         Log::Warning("Sphere cast radius must be positive; nothing is hit");
         return false;
     }
+    return CastNearest(origin, unit, length, radius, layerMask, triggers, hit);
+}
+
+bool Physics3DWorld::CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,
+                                 unsigned layerMask, QueryTriggers triggers, RaycastHit* hit) {
     EnsureAabbs();
     btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
     btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
@@ -147,6 +111,15 @@ bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm
     SetUpRay(cast, from, to);
     float best = 2;
     RaycastHit found;
+    auto keep = [&](Collider& c, const auto& result) {
+        if (!result.hasHit() || result.m_closestHitFraction >= best) return;
+        best = result.m_closestHitFraction;
+        found.point = ToGlm(result.m_hitPointWorld);
+        found.normal = glm::normalize(ToGlm(result.m_hitNormalWorld));
+        found.distance = best * length;
+        found.collider = &c;
+        found.body = c.body_;
+    };
     cast.test = [&](btCollisionObject& object) {
         ForEachCollider(object, [&](Collider& c, const btTransform& shapeWorld) {
             if (!c.IsInWorld() || !InMask(c.object().Layer(), layerMask)) return;
@@ -156,18 +129,18 @@ bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm
                 if (btGjkEpaSolver2::SignedDistance(from, radius,
                                                     static_cast<const btConvexShape*>(c.shape_.get()),
                                                     shapeWorld, overlap) < 0)
-                    return;  // already overlapping at the origin
+                    return;  // the cast starts inside it
             }
-            btCollisionWorld::ClosestConvexResultCallback result(from, to);
-            btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, &object, c.shape_.get(), shapeWorld,
-                                                result, 0);
-            if (!result.hasHit() || result.m_closestHitFraction >= best) return;
-            best = result.m_closestHitFraction;
-            found.point = ToGlm(result.m_hitPointWorld);
-            found.normal = glm::normalize(ToGlm(result.m_hitNormalWorld));
-            found.distance = best * length;
-            found.collider = &c;
-            found.body = c.body_;
+            if (radius > 0) {
+                btCollisionWorld::ClosestConvexResultCallback result(from, to);
+                btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, &object, c.shape_.get(), shapeWorld,
+                                                    result, 0);
+                keep(c, result);
+            } else {
+                btCollisionWorld::ClosestRayResultCallback result(from, to);
+                btCollisionWorld::rayTestSingle(fromT, toT, &object, c.shape_.get(), shapeWorld, result);
+                keep(c, result);
+            }
         });
     };
     btVector3 extent(radius, radius, radius);
@@ -180,7 +153,7 @@ bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm
 std::vector<Collider*> Physics3DWorld::OverlapSphere(const glm::vec3& center, float radius,
                                                      unsigned layerMask, QueryTriggers triggers) {
     std::vector<Collider*> out;
-    if (!Finite(center) || !(radius > 0) || !std::isfinite(radius)) {
+    if (!IsFinite(center) || !(radius > 0) || !std::isfinite(radius)) {
         Log::Warning(
             "Sphere overlap with a non-finite centre or a radius that is not positive; nothing overlaps");
         return out;

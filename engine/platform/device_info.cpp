@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -21,10 +22,7 @@ std::optional<std::string> ParseLanguage(std::string_view locale) {
         language.size() >= 2 && language.size() <= 3 &&
         std::all_of(language.begin(), language.end(), [](unsigned char c) { return std::isalpha(c); });
     if (!wellFormed) return std::nullopt;
-    std::string code(language);
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return code;
+    return ToLowerAscii(language);
 }
 
 struct DeviceFacts {

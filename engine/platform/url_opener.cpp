@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 
 extern char** environ;
@@ -30,13 +31,6 @@ OpenerState& State() {
     return state;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 bool IsControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
@@ -56,7 +50,7 @@ std::string SchemeOf(std::string_view url) {
     for (char c : url.substr(0, colon)) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
     }
-    return Lower(url.substr(0, colon));
+    return ToLowerAscii(url.substr(0, colon));
 }
 
 bool HasHost(std::string_view rest) {
@@ -135,7 +129,7 @@ void UrlOpener::SetOpenerProgram(std::string program) {
     State().program = std::move(program);
 }
 void UrlOpener::SetStoreScheme(std::string scheme) {
-    State().storeScheme = Lower(scheme);
+    State().storeScheme = ToLowerAscii(scheme);
 }
 
 bool UrlOpener::WaitForOpeners(std::chrono::milliseconds limit) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/render/strip_geometry.h"
 
 namespace engine {
 
@@ -43,15 +42,9 @@ void LineRenderer::Submit(RenderList& list) const {
     const float last = static_cast<float>(positions_.size() - 1);
     for (size_t i = 0; i < positions_.size(); ++i) {
         float t = static_cast<float>(i) / last;
-        points.push_back({glm::vec3(m * glm::vec4(positions_[i], 1.0f)),
-                          (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_,
-                          Color::LerpUnclamped(startColor_, endColor_, t), t});
+        points.push_back(PointAt(glm::vec3(m * glm::vec4(positions_[i], 1.0f)), t));
     }
-    if (GeometryDraw* g = AddStrip(list, points, loop_)) {
-        g->material = MaterialAt(0);
-        g->overrides = OverridesOrNull();
-        g->sort = Place();
-    }
+    SubmitStrip(list, points, loop_);
 }
 
 }  // namespace engine

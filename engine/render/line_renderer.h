@@ -5,12 +5,14 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/renderer.h"
+#include "engine/render/strip_renderer.h"
 
 namespace engine {
 
-class LineRenderer : public Renderer {
+class LineRenderer : public StripRenderer {
 public:
+    LineRenderer() : StripRenderer(0.1f, 0.1f, Color::White(), Color::White()) {}
+
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin.
     void SetPositionCount(int count);
@@ -25,27 +27,14 @@ public:
     void SetUseWorldSpace(bool on) { worldSpace_ = on; }
     bool Loop() const { return loop_; }
     void SetLoop(bool on) { loop_ = on; }
-    float StartWidth() const { return startWidth_; }
-    void SetStartWidth(float w) { startWidth_ = w; }
-    float EndWidth() const { return endWidth_; }
-    void SetEndWidth(float w) { endWidth_ = w; }
-    float WidthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
-    Color StartColor() const { return startColor_; }
-    void SetStartColor(Color c) { startColor_ = c; }
-    Color EndColor() const { return endColor_; }
-    void SetEndColor(Color c) { endColor_ = c; }
 
     Bounds WorldBounds() const override;
     void Submit(RenderList& list) const override;
-    std::string DefaultShader() const override { return "VertexColor"; }
 
 private:
     std::vector<glm::vec3> positions_;
     bool worldSpace_ = true;
     bool loop_ = false;
-    float startWidth_ = 0.1f, endWidth_ = 0.1f, widthMultiplier_ = 1.0f;
-    Color startColor_ = Color::White(), endColor_ = Color::White();
 };
 
 }  // namespace engine

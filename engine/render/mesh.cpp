@@ -1,11 +1,10 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
-
-#include <atomic>
 
 namespace engine {
 namespace {
@@ -24,21 +23,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 Mesh::Mesh(Mesh&& other) noexcept : serial_(nextSerial++) {
-    name = std::move(other.name);
-    vertices_ = std::move(other.vertices_);
-    normals_ = std::move(other.normals_);
-    tangents_ = std::move(other.tangents_);
-    colors_ = std::move(other.colors_);
-    uv_ = std::move(other.uv_);
-    uv2_ = std::move(other.uv2_);
-    subMeshes_ = std::move(other.subMeshes_);
-    boneWeights_ = std::move(other.boneWeights_);
-    bindPoses_ = std::move(other.bindPoses_);
-    blendShapes_ = std::move(other.blendShapes_);
-    bounds_ = other.bounds_;
-    version_ = other.version_ + 1;
-    other.subMeshes_.assign(1, SubMesh{});
-    ++other.version_;
+    *this = std::move(other);
 }
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {

@@ -30,10 +30,8 @@ Layout LayoutBlock(const Font& font, const std::vector<std::string_view>& lines,
     float width = 0;
     for (auto line : lines) width = std::max(width, font.MeasureText(line));
     float height = font.Ascent() + font.Descent() + (lines.size() - 1) * font.LineHeight() * spacing;
-    int a = static_cast<int>(anchor);
-    float fx = (a % 3) * 0.5f;         // 0 left, 0.5 centre, 1 right
-    float fy = 1.0f - (a / 3) * 0.5f;  // 1 upper, 0.5 middle, 0 lower
-    return {-fx * width, (1.0f - fy) * height, width, height};
+    glm::vec2 f = AnchorFractions(anchor);
+    return {-f.x * width, f.y * height, width, height};
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/render/strip_geometry.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -50,18 +49,12 @@ void TrailRenderer::Submit(RenderList& list) const {
     strip.reserve(points_.size() + 1);
     // Newest first: the start width and colour sit at the object, the end at the oldest point.
     auto add = [&](glm::vec3 p, float age) {
-        float t = std::clamp(age / time_, 0.0f, 1.0f);
-        strip.push_back({p, (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_,
-                         Color::LerpUnclamped(startColor_, endColor_, t), t});
+        strip.push_back(PointAt(p, std::clamp(age / time_, 0.0f, 1.0f)));
     };
     glm::vec3 here = transform().Position();
     if (emitting_ && glm::distance(here, points_.back().position) > 1e-5f) add(here, 0.0f);
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) add(it->position, it->age);
-    if (GeometryDraw* g = AddStrip(list, strip, false)) {
-        g->material = MaterialAt(0);
-        g->overrides = OverridesOrNull();
-        g->sort = Place();
-    }
+    SubmitStrip(list, strip, false);
 }
 
 }  // namespace engine

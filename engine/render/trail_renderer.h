@@ -5,26 +5,18 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/renderer.h"
+#include "engine/render/strip_renderer.h"
 
 namespace engine {
 
 // Points are laid in the after-frame hooks while emitting, once the object has moved at least
 // MinVertexDistance() from the last one, and dropped Time() seconds later (scaled time).
-class TrailRenderer : public Renderer {
+class TrailRenderer : public StripRenderer {
 public:
+    TrailRenderer() : StripRenderer(1.0f, 0.0f, Color::White(), Color::White().WithAlpha(0)) {}
+
     float Time() const { return time_; }
     void SetTime(float seconds) { time_ = seconds < 0 ? 0 : seconds; }
-    float StartWidth() const { return startWidth_; }
-    void SetStartWidth(float w) { startWidth_ = w; }
-    float EndWidth() const { return endWidth_; }
-    void SetEndWidth(float w) { endWidth_ = w; }
-    float WidthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
-    Color StartColor() const { return startColor_; }
-    void SetStartColor(Color c) { startColor_ = c; }
-    Color EndColor() const { return endColor_; }
-    void SetEndColor(Color c) { endColor_ = c; }
     float MinVertexDistance() const { return minVertexDistance_; }
     void SetMinVertexDistance(float d) { minVertexDistance_ = d; }
     bool Emitting() const { return emitting_; }
@@ -43,7 +35,6 @@ public:
     void OnLateUpdate() override;
     Bounds WorldBounds() const override;
     void Submit(RenderList& list) const override;
-    std::string DefaultShader() const override { return "VertexColor"; }
 
 private:
     struct Point {
@@ -52,8 +43,6 @@ private:
     };
     std::vector<Point> points_;
     float time_ = 5.0f;
-    float startWidth_ = 1.0f, endWidth_ = 0.0f, widthMultiplier_ = 1.0f;
-    Color startColor_ = Color::White(), endColor_ = Color::White().WithAlpha(0);
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;
     bool autoDestruct_ = false;

@@ -134,7 +134,6 @@ private:
     void BuildScene(int buildIndex);
     void UnloadActiveScene();
     void RunCreateHooks(Component* c);
-    void ActivateComponents(Object* o);
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates();

@@ -1,10 +1,11 @@
 #include "engine/ui/rich_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/core/ascii.h"
 
 namespace engine::ui {
 namespace {
@@ -180,8 +181,7 @@ bool ParseColor(std::string_view value, Color& out) {
         out = Color::FromBytes(byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : 255);
         return true;
     }
-    std::string lower(value);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string lower = ToLowerAscii(value);
     for (const NamedColor& named : kNamedColors)
         if (named.name == lower) {
             out = Color::FromHex(named.rgb);

@@ -7,32 +7,32 @@
 
 namespace engine::ui {
 
-Color ColorBlock::For(SelectionState state) const {
+namespace {
+
+// Colour blocks and trigger names both keep one field per state.
+template <class Block>
+const auto& ForState(const Block& block, SelectionState state) {
     switch (state) {
         case SelectionState::Normal:
-            return normal;
+            return block.normal;
         case SelectionState::Highlighted:
-            return highlighted;
+            return block.highlighted;
         case SelectionState::Pressed:
-            return pressed;
+            return block.pressed;
         case SelectionState::Disabled:
-            return disabled;
+            return block.disabled;
     }
-    return normal;
+    return block.normal;
+}
+
+}  // namespace
+
+Color ColorBlock::For(SelectionState state) const {
+    return ForState(*this, state);
 }
 
 const std::string& AnimationTriggers::For(SelectionState state) const {
-    switch (state) {
-        case SelectionState::Normal:
-            return normal;
-        case SelectionState::Highlighted:
-            return highlighted;
-        case SelectionState::Pressed:
-            return pressed;
-        case SelectionState::Disabled:
-            return disabled;
-    }
-    return normal;
+    return ForState(*this, state);
 }
 
 void Selectable::SetInteractable(bool on) {

@@ -1,26 +1,11 @@
 #pragma once
-// Where content sits inside a rectangle: text alignment and layout groups' child alignment.
+// The UI names the same anchors as world text.
 
-#include <glm/glm.hpp>
+#include "engine/render/text_anchor.h"
 
 namespace engine::ui {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-// x: 0 left, 0.5 centre, 1 right; y: 0 top, 0.5 middle, 1 bottom (measured downwards).
-inline glm::vec2 AnchorFractions(TextAnchor anchor) {
-    int i = static_cast<int>(anchor);
-    return {(i % 3) * 0.5f, (i / 3) * 0.5f};
-}
+using engine::AnchorFractions;
+using engine::TextAnchor;
 
 }  // namespace engine::ui

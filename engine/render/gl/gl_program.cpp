@@ -8,6 +8,16 @@
 namespace engine::gl {
 namespace {
 
+// Shaders and programs keep their logs behind calls of the same shape.
+template <class GetParameter, class GetLog>
+std::string InfoLog(GLuint id, GetParameter getParameter, GetLog getLog) {
+    GLint length = 0;
+    getParameter(id, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
+    getLog(id, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    return text.data();
+}
+
 GLuint Compile(GLenum type, const char* name, const char* source) {
     GLuint shader = glCreateShader(type);
     const char* parts[] = {VersionPrefix(), source};
@@ -16,12 +26,8 @@ GLuint Compile(GLenum type, const char* name, const char* source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
         Log::Error(std::string("Shader '") + name + (type == GL_VERTEX_SHADER ? "' vertex" : "' fragment") +
-                   " stage did not compile: " + text.data());
+                   " stage did not compile: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
         glDeleteShader(shader);
         return 0;
     }
@@ -57,11 +63,8 @@ bool Program::Build(const char* name, const char* vertex, const char* fragment) 
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
-        glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        Log::Error(std::string("Shader '") + name + "' did not link: " + text.data());
+        Log::Error(std::string("Shader '") + name +
+                   "' did not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
         glDeleteProgram(program);
         return false;
     }

@@ -1,9 +1,9 @@
 #include "engine/render/gl/screenshot_recorder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_backend.h"
 #include "engine/render/gl/gl_window.h"
@@ -32,9 +32,7 @@ std::optional<ScreenshotRequest> ScreenshotRecorder::Parse(std::string_view text
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), r.frame);
     if (ec != std::errc() || end != number.data() + number.size())
         return fail("the frame is not a whole number");
-    std::string lower(file);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    std::string lower = ToLowerAscii(file);
     if (lower.size() < 5 || lower.compare(lower.size() - 4, 4, ".png") != 0)
         return fail("the file must end in .png");
     r.file = std::string(file);

@@ -1,10 +1,12 @@
 // Transforms: rotation conventions, Euler angles, the hierarchy and point/direction conversions.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -14,6 +16,7 @@ namespace engine {
 namespace {
 
 using test::CoreTest;
+using test::Probe;
 
 std::string Show(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -46,6 +49,23 @@ std::string Show(const glm::quat& q) {
 }
 
 const glm::vec3 kRight{1, 0, 0}, kUp{0, 1, 0}, kForward{0, 0, 1};
+
+// The world matrix rebuilt from the local values of the whole chain, bypassing any cache.
+glm::mat4 ChainMatrix(const Transform& t) {
+    glm::mat4 local = glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                      glm::scale(glm::mat4(1), t.LocalScale());
+    return t.Parent() ? ChainMatrix(*t.Parent()) * local : local;
+}
+
+::testing::AssertionResult FollowsChain(const Transform& t) {
+    const glm::mat4 expected = ChainMatrix(t), actual = t.LocalToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+        if (!Near(glm::vec3(actual[c]), glm::vec3(expected[c])) ||
+            std::abs(actual[c].w - expected[c].w) > 1e-4f)
+            return ::testing::AssertionFailure() << t.object().Name() << ": column " << c << " is stale";
+    if (auto near = Near(t.Position(), glm::vec3(expected[3])); !near) return near;
+    return Near(t.TransformPoint({1, 2, 3}), glm::vec3(expected * glm::vec4(1, 2, 3, 1)));
+}
 
 class TransformTest : public CoreTest {
 protected:
@@ -313,6 +333,58 @@ TEST_F(TransformTest, VersionCountsWrites) {
     t.SetLocalRotation(glm::quat(1, 0, 0, 0));
     t.SetLocalScale({2, 2, 2});
     EXPECT_EQ(t.Version(), v + 3);
+}
+
+// Each read below fills the cached world matrices; each write to an ancestor must reach them.
+TEST_F(TransformTest, CachedWorldPoseFollowsWritesToEveryAncestor) {
+    Transform& root = Make("Root");
+    Transform& middle = Make("Middle", &root.object());
+    Transform& leaf = Make("Leaf", &middle.object());
+    Transform& other = Make("Other");
+    middle.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({1, 0, 0});
+    other.SetPosition({-4, 0, 2});
+    struct Case {
+        const char* write;
+        std::function<void()> apply;
+    } cases[] = {
+        {"root position", [&] { root.SetLocalPosition(glm::vec3(5, 0, 0)); }},
+        {"root rotation", [&] { root.SetLocalEulerAngles(glm::vec3(0, 90, 0)); }},
+        {"root scale", [&] { root.SetLocalScale(glm::vec3(2, 3, 4)); }},
+        {"middle world position", [&] { middle.SetPosition(glm::vec3(1, 1, 1)); }},
+        {"middle rotate", [&] { middle.Rotate(glm::vec3(30, 0, 0)); }},
+        {"middle look at", [&] { middle.LookAt(glm::vec3(0, 10, 0)); }},
+        {"middle under other, keeping local", [&] { middle.SetParent(&other, false); }},
+        {"other moves", [&] { other.Translate(glm::vec3(0, 0, 3), Space::World); }},
+        {"middle to the root, keeping world", [&] { middle.SetParent(nullptr); }},
+        {"middle back under root", [&] { middle.SetParent(&root, false); }},
+        {"middle moves among siblings", [&] { Make("Sibling", &root.object()).SetAsFirstSibling(); }},
+        {"leaf itself", [&] { leaf.SetLocalScale(glm::vec3(-1, 1, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        for (Transform* t : {&root, &middle, &leaf}) ASSERT_TRUE(FollowsChain(*t));
+        c.apply();
+        for (Transform* t : {&root, &middle, &leaf}) EXPECT_TRUE(FollowsChain(*t));
+    }
+}
+
+// Activation hooks run inside a re-parent; they must already see the new chain.
+TEST_F(TransformTest, HooksRunByReparentingReadTheNewWorldPose) {
+    Object* hidden = Object::Create("Hidden");
+    hidden->transform().SetPosition({-50, 0, 0});
+    hidden->SetActive(false);
+    Object* shown = Object::Create("Shown");
+    shown->transform().SetPosition({7, 0, 0});
+    glm::vec3 seenOnEnable(0.0f);
+    Probe* item = MakeProbe("Item", hidden);
+    Transform& t = item->transform();
+    item->On("enable", [&] { seenOnEnable = t.TransformPoint({0, 0, 0}); });
+    t.SetLocalPosition({1, 0, 0});
+    ASSERT_TRUE(Near(t.TransformPoint({0, 0, 0}), {-49, 0, 0}));
+
+    t.SetParent(&shown->transform(), false);
+    EXPECT_TRUE(Near(seenOnEnable, {8, 0, 0}));
 }
 
 }  // namespace
