@@ -18,8 +18,8 @@ std::string OriginOf(const std::string& url) {
 }  // namespace
 
 std::string DataGame::Url() {
-    return engine::Settings::GetString("launcher.list_url",
-                                       "https://promo.example.com/arcade/promo-list.txt");
+    // No address is built in: the list is fetched only where a build configures one.
+    return engine::Settings::GetString("launcher.list_url", "");
 }
 std::string DataGame::AdsBannerAndorid() {
     return engine::Settings::GetString("launcher.ads.banner", "test-unit-banner");

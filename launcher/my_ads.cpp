@@ -76,6 +76,10 @@ void MyAds::InitAds() {
 engine::Routine MyAds::LoadAds() {
     co_await engine::WaitEndOfFrame();
     numberAds_ = 0;
+    if (DataGame::Url().empty()) {
+        engine::Log::Info("MyAds: no promotion list address is set (launcher.list_url)");
+        co_return;
+    }
     engine::WebRequestHandle request = engine::WebClient::Get(DataGame::Url());
     co_await Arrival(request);
     if (request->Result() != engine::WebResult::Done) {
