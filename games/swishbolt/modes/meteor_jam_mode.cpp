@@ -1,0 +1,152 @@
+#include "games/swishbolt/modes/meteor_jam_mode.h"
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/physics2d/body2d.h"
+#include "games/swishbolt/ball.h"
+#include "games/swishbolt/challenges/challenge_manager.h"
+#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/sound_ids.h"
+#include "games/swishbolt/ui_manager.h"
+
+namespace swishbolt {
+
+void MeteorJamMode::InitMode() {
+    DetachNetCollider();
+    DestroyCurrentBall();
+    if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
+    ShowTimerBar(false);
+    SetScore(0);
+    SetDirection(DIRECTION_RIGHT);
+    hasGameStarted_ = isGameOver_ = false;
+    currentBallParameters_ = ChooseBall(false);
+    if (engine::Object* help = references.help.get()) help->SetActive(true);
+}
+
+void MeteorJamMode::GameStart() {
+    if (hasGameStarted_) return;
+    hasGameStarted_ = true;
+    if (UIManager* ui = Screens()) ui->GameStart();
+    CreateBall();
+    CreateHoop();
+}
+
+void MeteorJamMode::CreateBall() {
+    if (isGameOver_) return;
+    engine::Object* start = direction_ == DIRECTION_LEFT ? references.ballStartRightPosition.get()
+                                                         : references.ballStartLeftPosition.get();
+    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
+    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
+    Ball* ball = MakeBall(at, turn);
+    if (!ball) return;
+    if (engine::Body2D* body = ball->references.rigid2d.get()) body->SetType(engine::BodyType2D::Kinematic);
+    ball->UpdateBallDirection(direction_);
+    AttachNetCollider(ball);
+    gameState_ = GameState::Wait;
+}
+
+void MeteorJamMode::OnUpdate() {
+    Ball* ball = currentBall_.get();
+    if (!ball || isGameOver_ || !TappedThisFrame()) return;
+    switch (gameState_) {
+        case GameState::Wait:
+            ball->AddImpulse(references.firstImpulseForce);
+            gameState_ = GameState::Jump;
+            break;
+        case GameState::Jump:
+            ball->AddImpulse(references.impulseForce);
+            ball->StartBurn();
+            if (engine::Object* help = references.help.get()) help->SetActive(false);
+            gameState_ = GameState::Shoot;
+            PlaySfx(Sfx::Fire);
+            break;
+        case GameState::Shoot:
+            break;
+    }
+}
+
+void MeteorJamMode::SetScore(int s) {
+    score_ = s;
+    if (UIManager* ui = Screens()) ui->SetScore(s);
+}
+
+void MeteorJamMode::OnScoring(Ball*, Hoop* hoop, bool) {
+    if (isGameOver_ || !hoop) return;
+    hoop->Burn();
+    ChangeDirection();
+    ScheduleNextHoop();
+    RemoveHoop(hoop);
+    if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, 1);
+    PlaySfx(Sfx::Swish);
+    SetScore(score_ + 1);
+    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(1);
+    if (Ball* scored = currentBall_.get()) {
+        StopBurns(scored);
+        currentBall_.reset();
+        RetireBall(scored, [this] {
+            DetachNetCollider();
+            CreateBall();
+        });
+    }
+}
+
+void MeteorJamMode::OnTouchGround(Ball* ball) {
+    if (!ball || ball != currentBall_.get() || gameState_ != GameState::Shoot) return;
+    StopBurns(ball);
+    currentBall_.reset();
+    DetachNetCollider();
+    RetireBall(ball, [this] { GameOverOrContinue(); });
+}
+
+void MeteorJamMode::GameOverOrContinue() {
+    OfferContinueOrEnd();
+}
+
+void MeteorJamMode::OnDeclineRewardedVideo() {
+    if (ChallengeManager* manager = ChallengeManager::Instance()) manager->ChallengeOver();
+}
+
+void MeteorJamMode::OnAcceptRewardedVideo() {
+    if (isGameOver_) return;
+    if (Ball* ball = currentBall_.get()) {
+        StopBurns(ball);
+        DestroyCurrentBall();
+    }
+    if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
+    currentHoop_.reset();
+    After(kLaunchDelay, [this] {
+        CreateBall();
+        CreateHoop();
+    });
+    isOvertime_ = true;
+    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
+    PlaySfx(Sfx::Continue);
+}
+
+void MeteorJamMode::GameOver() {
+    if (isGameOver_) return;
+    EndRun();
+}
+
+void MeteorJamMode::GameExit() {
+    QuitRun();
+}
+
+void MeteorJamMode::DestroyMode() {
+    LeaveScene(true);
+}
+
+void MeteorJamMode::SlideHoopFrom(float minY, float maxY) {
+    Hoop* hoop = TakeHoop();
+    if (!hoop) return;
+    hoop->ResetHoop();
+    float side = direction_ == DIRECTION_LEFT ? -1.0f : 1.0f;
+    SlideHoopIn(hoop, engine::Random::Range(minY, maxY), side * kHoopInX);
+}
+
+void MeteorJamMode::CreateHoop() {
+    SlideHoopFrom(kMinY, kMaxY);
+}
+
+}  // namespace swishbolt

@@ -1,0 +1,237 @@
+#include "games/swishbolt/modes/normal_like_game_mode.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
+#include "games/swishbolt/ball.h"
+#include "games/swishbolt/ball_parameters.h"
+#include "games/swishbolt/challenges/challenge_manager.h"
+#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/sound_ids.h"
+#include "games/swishbolt/ui_manager.h"
+
+namespace swishbolt {
+namespace {
+
+int Points(int multiplier) {
+    return 1 << multiplier;
+}
+
+}  // namespace
+
+bool NormalLikeGameMode::UsesNormalTimer() const {
+    SwishboltChallenge* challenge = Challenge();
+    return challenge && challenge->useNormalGameTimer;
+}
+
+void NormalLikeGameMode::Credit(int points) {
+    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(points);
+}
+
+void NormalLikeGameMode::InitMode() {
+    DetachNetCollider();
+    DestroyCurrentBall();
+    perfectChain_ = 0;
+    if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
+    SwishboltChallenge* challenge = Challenge();
+    if (UsesNormalTimer()) {
+        timerStart_ = kNormalTimer;
+        timerSpeedMultiplier_ = 1;
+        ShowTimerBar(true);
+    } else if (!challenge || challenge->time < 0) {
+        timerStart_ = kNoTimer;
+        timerSpeedMultiplier_ = 0;
+        ShowTimerBar(false);
+    } else {
+        timerStart_ = challenge->time;
+        ShowTimerBar(true);
+    }
+    SetTimer(timerStart_);
+    SetScore(0);
+    SetDirection(DIRECTION_RIGHT);
+    hasGameStarted_ = isGameOver_ = hasBounce_ = false;
+    currentBallParameters_ = ChooseBall(true);
+}
+
+void NormalLikeGameMode::GameStart() {
+    if (hasGameStarted_) return;
+    hasGameStarted_ = true;
+    if (UIManager* ui = Screens()) ui->GameStart();
+    engine::Object* start = references.ballStartPosition.get();
+    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
+    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
+    Ball* ball = MakeBall(at, turn);
+    SetDirection(DIRECTION_RIGHT);
+    AttachNetCollider(ball);
+    After(kLaunchDelay, [this] {
+        if (Ball* b = currentBall_.get()) b->FirstImpulse(references.firstImpulseForce);
+        CreateHoop();
+    });
+}
+
+void NormalLikeGameMode::OnUpdate() {
+    UpdateTimer();
+    if (timer_ > 0 && currentBall_ && hasGameStarted_ && TappedThisFrame()) {
+        hasBounce_ = true;
+        currentBall_->AddImpulse(references.impulseForce);
+    }
+}
+
+void NormalLikeGameMode::UpdateTimer() {
+    if (hasGameStarted_ && hasBounce_) SetTimer(timer_ - engine::Time::DeltaTime() * timerSpeedMultiplier_);
+}
+
+void NormalLikeGameMode::SetTimer(float t) {
+    if (t <= 0 && timer_ > 0) {
+        if (UIManager* ui = Screens()) {
+            ui->ShowTimeOut(true);
+            ui->Vignette(true);
+        }
+        if (hasGameStarted_) PlaySfx(Sfx::TimeOut);
+    }
+    timer_ = std::clamp(t, 0.0f, timerStart_);
+    if (UIManager* ui = Screens()) ui->SetTimer(timer_, timerStart_);
+}
+
+void NormalLikeGameMode::SetScore(int s) {
+    score_ = s;
+    if (UIManager* ui = Screens()) ui->SetScore(s);
+}
+
+void NormalLikeGameMode::RefillNormalTimer() {
+    if (!UsesNormalTimer()) return;
+    SetTimer(timerStart_);
+    timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ + kTimerSpeedIncrease, 0.0f, kMaxTimerSpeed);
+    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
+}
+
+void NormalLikeGameMode::StartBasket(Ball* ball, Hoop* hoop) {
+    if (ball->IsBurning()) hoop->Burn();
+    ChangeDirection();
+    ScheduleNextHoop();
+    RemoveHoop(hoop);
+}
+
+void NormalLikeGameMode::ShowPointsLater(int value) {
+    After(kNextHoopDelay, [value] {
+        if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, value);
+    });
+}
+
+void NormalLikeGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
+    if (isGameOver_ || !ball || !hoop) return;
+    int points = ScoreWithMultiplier(ball, hoop, swish);
+    RefillNormalTimer();
+    Credit(points);
+}
+
+int NormalLikeGameMode::ScoreWithMultiplier(Ball* ball, Hoop* hoop, bool swish) {
+    StartBasket(ball, hoop);
+    UIManager* ui = Screens();
+    const BallParameters* skin = currentBallParameters_.get();
+    int m = std::min(multiplier_ + 1, kMaxMultiplier);
+    if (swish) {
+        hoop->Swish();
+        if (m == 2) ball->SoftBurn();
+        if (m == kMaxMultiplier) ball->StartBurn();
+        if (ui && skin) {
+            if (m == kMaxMultiplier) {
+                ui->FlashScreen(skin->OnFireSwishColor);
+                ui->ShakeScreen();
+            } else {
+                ui->FlashScreen(skin->NormalSwishColor);
+            }
+        }
+        ++perfectChain_;
+    } else {
+        multiplier_ = 0;
+        perfectChain_ = 0;
+        StopBurns(ball);
+    }
+    if (ui) ui->SetChainPerfect(perfectChain_);
+    if (timer_ <= 0 && !(swish && m == kMaxMultiplier) && ui) ui->Vignette(false);
+    if (swish) {
+        bool caughtFire = multiplier_ == 2 && m == kMaxMultiplier;
+        multiplier_ = m;
+        if (ui) ui->ShowPerfect(ball->transform().Position(), multiplier_, caughtFire);
+        ShowPointsLater(Points(multiplier_));
+        PlaySfx(caughtFire ? Sfx::Fire : Sfx::Swish, 1.0f, 1.0f + 0.08f * static_cast<float>(multiplier_));
+    } else {
+        if (ui) ui->ShowScorePlus(kScorePlusPosition, Points(multiplier_));
+        PlaySfx(Sfx::Basket);
+    }
+    SetScore(score_ + Points(multiplier_));
+    return Points(multiplier_);
+}
+
+void NormalLikeGameMode::CreateHoop() {
+    Hoop* hoop = TakeHoop();
+    if (!hoop) return;
+    hoop->ResetHoop();
+    float side = direction_ == DIRECTION_LEFT ? -1.0f : 1.0f;
+    SlideHoopIn(hoop, engine::Random::Range(0.0f, kHoopMaxY), side * kHoopInX);
+}
+
+void NormalLikeGameMode::OnTouchGround(Ball*) {
+    if (timer_ <= 0) GameOverOrContinue();
+}
+
+void NormalLikeGameMode::GameOverOrContinue() {
+    OfferContinueOrEnd();
+}
+
+void NormalLikeGameMode::OnAcceptRewardedVideo() {
+    if (isGameOver_) return;
+    if (Ball* old = currentBall_.get()) {
+        StopBurns(old);
+        DestroyCurrentBall();
+    }
+    engine::Object* start = references.ballStartPosition.get();
+    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
+    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
+    if (Ball* ball = MakeBall(at, turn)) {
+        ball->UpdateBallDirection(direction_);
+        AttachNetCollider(ball);
+    }
+    if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
+    currentHoop_.reset();
+    After(kNextHoopDelay, [this] {
+        if (Ball* b = currentBall_.get()) b->FirstImpulse(references.firstImpulseForce);
+        CreateHoop();
+    });
+    isOvertime_ = true;
+    if (UsesNormalTimer())
+        timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ * 0.5f, 1.0f, kMaxTimerSpeed);
+    SwishboltChallenge* challenge = Challenge();
+    if (challenge && challenge->resetOnContinue) {
+        challenge->AddPoints(-score_);
+        SetScore(0);
+    }
+    hasBounce_ = true;
+    SetTimer(timerStart_);
+    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
+    PlaySfx(Sfx::Continue);
+}
+
+void NormalLikeGameMode::OnDeclineRewardedVideo() {
+    if (ChallengeManager* manager = ChallengeManager::Instance()) manager->ChallengeOver();
+}
+
+void NormalLikeGameMode::GameOver() {
+    if (isGameOver_) return;
+    EndRun();
+}
+
+void NormalLikeGameMode::GameExit() {
+    QuitRun();
+}
+
+void NormalLikeGameMode::DestroyMode() {
+    LeaveScene(Challenge() == nullptr || Challenge()->time < 0);
+}
+
+}  // namespace swishbolt

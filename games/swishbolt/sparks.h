@@ -1,0 +1,85 @@
+#pragma once
+// The game's effect emitter: round sprites that fly out of the emitter's position, fall with gravity,
+// shrink and fade over their life. Play starts a burst and, with a rate, a steady stream until Stop
+// (or until the duration ends); sparks already out live on. Ages follow scaled time, so a pause
+// freezes them.
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/color.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace swishbolt {
+
+class Sparks : public engine::Renderer {
+public:
+    struct Settings {
+        int maxSparks = 24;
+        int burst = 0;       // sparks at each Play
+        float rate = 0;      // sparks per second while playing
+        float duration = 0;  // seconds a Play lasts; 0 until Stop
+        float lifetime = 0.5f;
+        float speedMin = 1, speedMax = 3;
+        float directionDegrees = 0;  // counter-clockwise from up
+        float spreadDegrees = 360;   // full width of the cone
+        float sizeStart = 0.3f, sizeEnd = 0;
+        engine::Color colorStart = engine::Color::White();
+        engine::Color colorEnd = engine::Color::White().WithAlpha(0);
+        glm::vec2 gravity{0.0f};
+        float drag = 0;                          // share of the speed lost per second
+        float jitter = 0;                        // radius of the spawn circle
+        std::shared_ptr<engine::Sprite> sprite;  // a soft circle when none
+    };
+
+    Settings settings;
+
+    // One spark as the particle helpers read and write it, in world space.
+    struct Particle {
+        glm::vec2 position;
+        glm::vec2 velocity;
+        float age;
+        float life;
+        float rotation;
+    };
+
+    const std::vector<Particle>& Particles() const { return sparks_; }
+    // Replaces the live sparks (a helper's edit of what Particles() gave); extra ones are dropped.
+    void SetParticles(std::vector<Particle> particles);
+    // The colour a spark shows now.
+    engine::Color ColorOf(const Particle& p) const;
+
+    void Play();
+    void Stop();
+    // Stops and removes every spark at once.
+    void Clear();
+    bool IsPlaying() const { return playing_; }
+    int AliveCount() const { return static_cast<int>(sparks_.size()); }
+    // Seconds a played effect lasts at most: its duration plus one lifetime.
+    float TotalDuration() const { return settings.duration + settings.lifetime; }
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    engine::Bounds WorldBounds() const override;
+    void Submit(engine::RenderList& list) const override;
+    std::string DefaultShader() const override { return "Sprite"; }
+
+private:
+    void Emit(int count);
+
+    std::vector<Particle> sparks_;
+    bool playing_ = false;
+    float playTime_ = 0;
+    float owed_ = 0;
+    engine::SeededRandom random_;
+};
+
+}  // namespace swishbolt

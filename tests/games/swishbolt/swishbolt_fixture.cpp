@@ -1,0 +1,158 @@
+#include "swishbolt_fixture.h"
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/body2d.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/click_button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "games/swishbolt/ball.h"
+#include "games/swishbolt/game_manager.h"
+#include "games/swishbolt/hoops_manager.h"
+#include "games/swishbolt/inventory_manager.h"
+#include "games/swishbolt/normal_game_mode.h"
+#include "games/swishbolt/swishbolt.h"
+#include "games/swishbolt/ui_manager.h"
+#include "launcher/ads_all.h"
+#include "launcher/ads_network.h"
+#include "launcher/ads_pump.h"
+#include "launcher/game_registry.h"
+#include "launcher/keep_across_scenes.h"
+#include "launcher/main_all.h"
+#include "launcher/my_tip_view.h"
+
+namespace swishbolt::test {
+
+SwishboltTest::SwishboltTest() {
+    engine::Log::SetEnabled(false);
+    engine::Random::Seed(1);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Screen::Reset();
+    engine::Screen::SetWindowSize(450, 800);
+    engine::Input::Reset();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    launcher::GameRegistry::Clear();
+    engine::SceneList::Add("Boot", [] {});
+    RegisterScenes();
+    RegisterWithLauncher();
+    rt_.Start("Boot");
+
+    services_ = engine::Object::Create("Services");
+    services_->AddComponent<launcher::KeepAcrossScenes>();
+    services_->AddComponent<launcher::AdsNetwork>();
+    services_->AddComponent<launcher::AdsAll>();
+    // The toast hides its own object, so it keeps one of its own.
+    engine::Object* toastView = engine::Object::Create("ToastView");
+    toastView->AddComponent<launcher::KeepAcrossScenes>();
+    auto* toast = toastView->AddComponent<launcher::MyTipView>();
+    engine::Object* label = engine::Object::Create("Toast", toastView);
+    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    Step();
+    launcher::MainAll::PlaySwishbolt();
+    // The load, the scene's first frame (mode, pools), and the hoops' first frame.
+    Step(3);
+}
+
+SwishboltTest::~SwishboltTest() {
+    engine::Input::Reset();
+}
+
+void SwishboltTest::Step(int frames) {
+    rt_.RunFrames(frames, kDt);
+}
+
+void SwishboltTest::RunSeconds(float seconds) {
+    Step(static_cast<int>(seconds / kDt + 0.5f));
+}
+
+void SwishboltTest::Tap(glm::vec2 screen) {
+    engine::Input::PushTouch(0, engine::TouchAction::Down, screen.x, screen.y);
+    Step();
+    engine::Input::PushTouch(0, engine::TouchAction::Up, screen.x, screen.y);
+    Step();
+}
+
+void SwishboltTest::TapField() {
+    Tap({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.2f});
+}
+
+bool SwishboltTest::Click(const std::string& name) {
+    bool clicked = engine::ui::ClickButtonByPath(name);
+    Step();
+    return clicked;
+}
+
+void SwishboltTest::StartGame() {
+    ASSERT_TRUE(Click("Play"));
+    RunSeconds(0.8f);
+}
+
+void SwishboltTest::Basket(bool swish) {
+    ASSERT_TRUE(Mode().CurrentBall());
+    ASSERT_TRUE(Mode().CurrentHoop());
+    Manager().OnBallEnterHoop(Mode().CurrentBall(), Mode().CurrentHoop(), swish);
+    // The next hoop slides in 0.3 s later.
+    RunSeconds(0.5f);
+}
+
+void SwishboltTest::RunOutOfTime() {
+    for (int i = 0; i < 60 * 30 && Mode().Timer() > 0; ++i) Step();
+}
+
+void SwishboltTest::TouchGround() {
+    // A ball resting on the floor may already have been reported by the floor itself.
+    if (Mode().CurrentBall()) Mode().OnTouchGround(Mode().CurrentBall());
+    Step();
+}
+
+void SwishboltTest::Ads(const std::string& word) {
+    launcher::AdsPump::Script(word);
+    Step();
+}
+
+std::string SwishboltTest::Toast() const {
+    launcher::MyTipView* toast = launcher::MyTipView::Instance();
+    return toast ? toast->Shown() : std::string();
+}
+
+GameManager& SwishboltTest::Manager() const {
+    return *GameManager::Instance();
+}
+NormalGameMode& SwishboltTest::Mode() const {
+    return *static_cast<NormalGameMode*>(Manager().NormalGameMode());
+}
+UIManager& SwishboltTest::Ui() const {
+    return *UIManager::Instance();
+}
+HoopsManager& SwishboltTest::Hoops() const {
+    return *HoopsManager::Instance();
+}
+InventoryManager& SwishboltTest::Inventory() const {
+    return *InventoryManager::Instance();
+}
+
+engine::Object* SwishboltTest::Find(const std::string& path) const {
+    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
+        if (root->Path() == path) return root;
+        std::string prefix = root->Name() + "/";
+        if (path.rfind(prefix, 0) == 0)
+            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
+                return &t->object();
+    }
+    return nullptr;
+}
+
+bool SwishboltTest::IsShown(const std::string& path) const {
+    engine::Object* o = Find(path);
+    return o && o->ActiveInHierarchy();
+}
+
+}  // namespace swishbolt::test
