@@ -24,6 +24,7 @@
 #include "games/swishbolt/hoops_manager.h"
 #include "games/swishbolt/inventory_manager.h"
 #include "games/swishbolt/sound_ids.h"
+#include "games/swishbolt/swish_effects.h"
 #include "games/swishbolt/ui_manager.h"
 #include "games/swishbolt/walls.h"
 
@@ -46,10 +47,6 @@ UIManager* Ui() {
 BallParameters* CurrentSkin() {
     InventoryManager* inventory = InventoryManager::Instance();
     return inventory ? inventory->CurrentBallParameters() : nullptr;
-}
-
-int Points(int multiplier) {
-    return 1 << multiplier;
 }
 
 }  // namespace
@@ -176,18 +173,7 @@ void NormalGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
     BallParameters* skin = CurrentSkin();
     UIManager* ui = Ui();
     if (swish) {
-        hoop->Swish();
-        int m = std::clamp(multiplier_ + 1, 0, kMaxMultiplier);
-        if (m == 2) ball->SoftBurn();
-        if (m == kMaxMultiplier) ball->StartBurn();
-        if (ui && skin) {
-            if (m == kMaxMultiplier) {
-                ui->FlashScreen(skin->OnFireSwishColor);
-                ui->ShakeScreen();
-            } else {
-                ui->FlashScreen(skin->NormalSwishColor);
-            }
-        }
+        ShowSwish(*ball, *hoop, std::clamp(multiplier_ + 1, 0, kMaxMultiplier), kMaxMultiplier, skin, ui);
         ++perfectChain_;
     } else {
         multiplier_ = 0;
@@ -209,17 +195,17 @@ void NormalGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
         multiplier_ = std::clamp(old + 1, 0, kMaxMultiplier);
         bool caughtFire = old == 2 && multiplier_ == kMaxMultiplier;
         if (ui) ui->ShowPerfect(ballAt, multiplier_, caughtFire);
-        int value = Points(multiplier_);
+        int value = MultiplierPoints(multiplier_);
         Delay(kNextHoopDelay, this, *this, [value] {
             if (UIManager* u = Ui()) u->ShowScorePlus(kScorePlusPosition, value);
         });
         PlaySfx(caughtFire ? Sfx::Fire : Sfx::Swish, 1.0f, 1.0f + 0.08f * static_cast<float>(multiplier_));
     } else {
-        if (ui) ui->ShowScorePlus(kScorePlusPosition, Points(multiplier_));
+        if (ui) ui->ShowScorePlus(kScorePlusPosition, MultiplierPoints(multiplier_));
         swishCombo_ = 0;
         PlaySfx(Sfx::Basket);
     }
-    SetScore(score_ + Points(multiplier_));
+    SetScore(score_ + MultiplierPoints(multiplier_));
     lastPointTime_ = engine::Time::TimeSinceStartup();
     SetTimer(timerStart);
     timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ + timerSpeedIncrease, 0.0f, kMaxTimerSpeed);

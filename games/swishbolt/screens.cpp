@@ -23,6 +23,7 @@
 #include "games/swishbolt/sound_ids.h"
 #include "games/swishbolt/sound_manager.h"
 #include "games/swishbolt/text_thick.h"
+#include "games/swishbolt/ui_build.h"
 #include "games/swishbolt/ui_manager.h"
 #include "launcher/main_all.h"
 
@@ -31,44 +32,18 @@ namespace {
 
 using engine::Color;
 using engine::Object;
+using ui_build::Img;
+using ui_build::Label;
+using ui_build::Rect;
 namespace ui = engine::ui;
 
 constexpr glm::vec2 kReference{360, 640};
 constexpr int kBallLayers = 6;
 
-ui::RectTransform* Rect(Object* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    Object* o = Object::Create(name, parent);
-    auto* rect = o->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
 ui::RectTransform* FullScreen(Object* parent, const std::string& name) {
     ui::RectTransform* rect = Rect(parent, name, {0, 0}, {0, 0});
     rect->Stretch();
     return rect;
-}
-
-ui::Image* Img(Object* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite, Color color,
-               glm::vec2 at, glm::vec2 size, bool hits = false) {
-    ui::Image* image = Rect(parent, name, at, size)->object().AddComponent<ui::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(hits);
-    return image;
-}
-
-ui::Text* Label(Object* parent, const std::string& name, const std::string& text, int size, Color color,
-                glm::vec2 at, glm::vec2 box, bool bold = true) {
-    ui::Text* t = Rect(parent, name, at, box)->object().AddComponent<ui::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetFontStyle(bold ? ui::FontStyle::Bold : ui::FontStyle::Normal);
-    t->SetAlignment(ui::TextAnchor::MiddleCenter);
-    t->SetColor(color);
-    t->SetRaycastTarget(false);
-    return t;
 }
 
 // Main text over a darker thickness and a soft shadow.

@@ -15,13 +15,13 @@
 #include "engine/resources/templates.h"
 #include "games/swishbolt/art.h"
 #include "games/swishbolt/build_helpers.h"
+#include "games/swishbolt/court.h"
 #include "games/swishbolt/destroy_particles_on_complete.h"
 #include "games/swishbolt/hoop.h"
 #include "games/swishbolt/hoop_spring.h"
 #include "games/swishbolt/layers.h"
 #include "games/swishbolt/normal_game_mode.h"
 #include "games/swishbolt/sparks.h"
-#include "games/swishbolt/wall_kinds.h"
 #include "games/swishbolt/walls.h"
 
 namespace swishbolt::templates {
@@ -172,35 +172,11 @@ Object* BuildClothCollider() {
     return o;
 }
 
-Object* Wall(Object* parent, const std::string& name, bool trigger) {
-    Object* o = Child(parent, name, {}, layers::kWall);
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->SetTrigger(trigger);
-    return o;
-}
-
 Object* BuildNormalGameMode() {
     Object* root = Object::Create("NormalGameMode");
     auto* mode = root->AddComponent<NormalGameMode>();
     Object* start = Child(root, "BallStart", {0, -3.2f, 0});
-
-    Object* wallsObject = Child(root, "Walls", {}, layers::kWall);
-    auto* walls = wallsObject->AddComponent<Walls>();
-    Object* left = Wall(wallsObject, "LeftWall", true);
-    left->AddComponent<WallSideTeleport>()->direction = {1, 0, 0};
-    Object* right = Wall(wallsObject, "RightWall", true);
-    right->AddComponent<WallSideTeleport>()->direction = {-1, 0, 0};
-    walls->references = {left, right, Wall(wallsObject, "LeftWall2", false),
-                         Wall(wallsObject, "RightWall2", false)};
-
-    Object* floor = Child(root, "Floor", {0, -7.05f, 0}, layers::kWall);
-    auto* floorBox = floor->AddComponent<engine::BoxCollider2D>();
-    floorBox->SetSize({40, 1});
-    floorBox->SetMaterial({0.4f, 0.45f});
-    floor->AddComponent<WallGround>();
-    Object* roof = Child(root, "Roof", {0, 11.5f, 0}, layers::kWall);
-    roof->AddComponent<engine::BoxCollider2D>()->SetSize({40, 1});
-    roof->AddComponent<WallRoof>();
+    Walls* walls = BuildCourt(root);
 
     mode->references = {start, {2.4f, 10.5f}, {2.0f, 8.4f}, walls};
     return root;

@@ -291,26 +291,34 @@ void UIManager::GameOver() {
         if (auto* rect = RectOf(&group->object())) MoveAnchoredY(*rect, kGameOverScoreY, 0.2f).SetDelay(0.1f);
     }
     if (auto* rect = RectOf(r.gameOverText.get())) MoveAnchoredY(*rect, kGameOverTitleY, 0.2f);
-    engine::Object* screen = r.gameOverObject.get();
+    ScheduleEndScreenTimeout(r.gameOverObject.get(), 3.0f, &UIManager::CALLBACK_BUTTON_RestartGame);
+}
+
+void UIManager::ScheduleEndScreenTimeout(engine::Object* screen, float waitSeconds,
+                                         void (UIManager::*moveOn)()) {
     SetButtonEnabled(screen, false);
     endSequence_.Kill();
     engine::Ref<engine::Object> screenRef(screen);
     engine::Sequence s = engine::Tweens::NewSequence();
     s.AppendInterval(1.0f)
         .AppendCallback([screenRef] { SetButtonEnabled(screenRef.get(), true); })
-        .AppendInterval(3.0f)
-        .AppendCallback([this] { CALLBACK_BUTTON_RestartGame(); })
+        .AppendInterval(waitSeconds)
+        .AppendCallback([this, moveOn] { (this->*moveOn)(); })
         .SetTarget(this)
         .SetLink(*this);
     endSequence_ = s;
 }
 
-void UIManager::GameQuit() {
-    EditorReferences& r = references;
-    if (engine::ui::Image* flash = r.backgroundFlash.get()) {
+void UIManager::ClearBackgroundFlash() {
+    if (engine::ui::Image* flash = references.backgroundFlash.get()) {
         engine::Tweens::Kill(flash);
         flash->SetColor(engine::Color::White().WithAlpha(0));
     }
+}
+
+void UIManager::GameQuit() {
+    EditorReferences& r = references;
+    ClearBackgroundFlash();
     SetActive(r.pauseButton, false);
     SetActive(r.pauseObject, false);
     SetActive(r.bestScoreText, true);
@@ -444,21 +452,8 @@ void UIManager::ChallengeEnd(bool success) {
         RefreshChallengeButtons();
     else if (ChallengeScreen* list = ChallengeList())
         list->ShowPopUpRetry();
-    if (engine::ui::Image* flash = r.backgroundFlash.get()) {
-        engine::Tweens::Kill(flash);
-        flash->SetColor(engine::Color::White().WithAlpha(0));
-    }
-    SetButtonEnabled(screen, false);
-    endSequence_.Kill();
-    engine::Ref<engine::Object> screenRef(screen);
-    engine::Sequence s = engine::Tweens::NewSequence();
-    s.AppendInterval(1.0f)
-        .AppendCallback([screenRef] { SetButtonEnabled(screenRef.get(), true); })
-        .AppendInterval(9.0f)
-        .AppendCallback([this] { CALLBACK_BUTTON_RestartGameAfterChallenge(); })
-        .SetTarget(this)
-        .SetLink(*this);
-    endSequence_ = s;
+    ClearBackgroundFlash();
+    ScheduleEndScreenTimeout(screen, 9.0f, &UIManager::CALLBACK_BUTTON_RestartGameAfterChallenge);
 }
 
 void UIManager::ShowRewardedVideoPrompt() {

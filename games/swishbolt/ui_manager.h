@@ -166,6 +166,9 @@ private:
     ChallengeScreen* ChallengeList() const;
     void SetBestScoreY(float y);
     void ShowEndScreen(engine::Object* screen, engine::Object* title);
+    // The end screen's buttons wake after 1 s; `waitSeconds` later the screen moves on by itself.
+    void ScheduleEndScreenTimeout(engine::Object* screen, float waitSeconds, void (UIManager::*moveOn)());
+    void ClearBackgroundFlash();
 
     bool isInGame_ = false;
     std::vector<engine::Ref<engine::Object>> perfectStrings_;

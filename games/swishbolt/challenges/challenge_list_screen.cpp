@@ -23,12 +23,16 @@
 #include "games/swishbolt/custom_button.h"
 #include "games/swishbolt/sound_ids.h"
 #include "games/swishbolt/text_thick.h"
+#include "games/swishbolt/ui_build.h"
 
 namespace swishbolt {
 namespace {
 
 using engine::Color;
 using engine::Object;
+using ui_build::Img;
+using ui_build::Label;
+using ui_build::Rect;
 namespace ui = engine::ui;
 
 constexpr glm::vec2 kSlotSize{250, 46};
@@ -57,36 +61,6 @@ const std::shared_ptr<engine::Sprite>& Rounded(float radius) {
     int i = radius >= 0.5f ? 0 : radius >= 0.2f ? 1 : 2;
     if (!shapes[i]) shapes[i] = engine::Sprite::RoundedRect({1, 1}, i == 0 ? 0.5f : i == 1 ? 0.25f : 0.12f);
     return shapes[i];
-}
-
-ui::RectTransform* Rect(Object* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    Object* o = Object::Create(name, parent);
-    auto* rect = o->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
-ui::Image* Img(Object* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite, Color color,
-               glm::vec2 at, glm::vec2 size, bool hits = false) {
-    ui::Image* image = Rect(parent, name, at, size)->object().AddComponent<ui::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(hits);
-    return image;
-}
-
-ui::Text* Label(Object* parent, const std::string& name, const std::string& text, int size, Color color,
-                glm::vec2 at, glm::vec2 box, ui::TextAnchor align = ui::TextAnchor::MiddleCenter,
-                bool bold = true) {
-    ui::Text* t = Rect(parent, name, at, box)->object().AddComponent<ui::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetFontStyle(bold ? ui::FontStyle::Bold : ui::FontStyle::Normal);
-    t->SetAlignment(align);
-    t->SetColor(color);
-    t->SetRaycastTarget(false);
-    return t;
 }
 
 ui::Button* PillButton(Object* parent, const std::string& name, const std::string& word, Color color,
@@ -139,10 +113,10 @@ Object* BuildSlot() {
     glm::vec2 titleBox{kSlotSize.x - 70, 30};
     glm::vec2 titleAt{left + 22 + titleBox.x / 2, 0};
     r.text3 = Label(f, "TitleShadow", "", 17, Color{0, 0, 0, 0.1f}, titleAt + glm::vec2(0, -2), titleBox,
+                    true, ui::TextAnchor::MiddleLeft);
+    r.text2 = Label(f, "TitleEdge", "", 17, Color{1, 1, 1, 0}, titleAt + glm::vec2(0, -1), titleBox, true,
                     ui::TextAnchor::MiddleLeft);
-    r.text2 = Label(f, "TitleEdge", "", 17, Color{1, 1, 1, 0}, titleAt + glm::vec2(0, -1), titleBox,
-                    ui::TextAnchor::MiddleLeft);
-    r.text1 = Label(f, "Title", "", 17, kEasyDark, titleAt, titleBox, ui::TextAnchor::MiddleLeft);
+    r.text1 = Label(f, "Title", "", 17, kEasyDark, titleAt, titleBox, true, ui::TextAnchor::MiddleLeft);
 
     r.easyColorPattern = Open(kEasy, kEasyDark);
     r.mediumColorPattern = Open(kMedium, kMediumDark);
@@ -219,8 +193,7 @@ void BuildPopUp(Object* panel, ChallengeUI* screen) {
     Img(w, "Card", Rounded(0.12f), art::kInk, {0, 0}, card, true);
     r.helpWindow = w;
     r.challengeNumberText = Label(w, "Number", "", 26, art::kAccent, {0, 100}, {250, 36});
-    ui::Text* description = Label(w, "Description", "", 19, art::kWhite, {0, 18}, {246, 112},
-                                  ui::TextAnchor::MiddleCenter, false);
+    ui::Text* description = Label(w, "Description", "", 19, art::kWhite, {0, 18}, {246, 112}, false);
     description->SetRichText(true);
     r.challengeDescriptionText = description;
     r.challengeDescriptionlayoutGroup = window;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,7 @@
 #include "games/swishbolt/hoop.h"
 #include "games/swishbolt/hoops_manager.h"
 #include "games/swishbolt/inventory_manager.h"
+#include "games/swishbolt/modes/vertical_loop.h"
 #include "games/swishbolt/sound_ids.h"
 #include "games/swishbolt/ui_manager.h"
 #include "games/swishbolt/walls.h"
@@ -70,6 +72,15 @@ std::shared_ptr<BallParameters> ChallengeModeBase::ChooseBall(bool useSpecialBal
     for (const auto& p : inventory->references.ballParameters)
         if (p.get() == selected) return p;
     return nullptr;
+}
+
+void ChallengeModeBase::Credit(int points) {
+    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(points);
+}
+
+void ChallengeModeBase::SetScore(int s) {
+    score_ = s;
+    if (UIManager* ui = Screens()) ui->SetScore(s);
 }
 
 engine::Tween ChallengeModeBase::After(float seconds, std::function<void()> callback) {
@@ -212,6 +223,29 @@ engine::Tween ChallengeModeBase::SlideHoopIn(Hoop* hoop, float startY, float tar
     return slide;
 }
 
+void ChallengeModeBase::SlideInRidingHoop(float startMinY, float startMaxY, float lowY, float highY,
+                                          engine::Tween* ride) {
+    Hoop* hoop = TakeHoop();
+    if (!hoop) return;
+    hoop->ResetHoop();
+    hoop->DisableJointPhysics();
+    float side = direction_ == DIRECTION_LEFT ? -1.0f : 1.0f;
+    engine::Ref<ChallengeModeBase> self(this);
+    engine::Ref<Hoop> ref(hoop);
+    SlideHoopIn(hoop, engine::Random::Range(startMinY, startMaxY), side * kHoopInX)
+        .OnComplete([self, ref, ride, lowY, highY] {
+            ChallengeModeBase* mode = self.get();
+            Hoop* h = ref.get();
+            if (!mode || !h || mode->isGameOver_ || mode->currentHoop_.get() != h) return;
+            *ride = StartVerticalLoop(h->transform(), lowY, highY);
+        });
+}
+
+void ChallengeModeBase::StopRiding(Hoop* hoop, engine::Tween& ride) {
+    ride.Kill();
+    if (hoop) engine::Tweens::Kill(&hoop->transform());
+}
+
 engine::Transform* ChallengeModeBase::CameraTransform() {
     UIManager* ui = Screens();
     engine::Camera* camera = ui ? ui->references.mainCamera.get() : nullptr;
@@ -247,6 +281,61 @@ void ChallengeModeBase::RemoveHoopAway(Hoop* hoop, std::function<void()> onSlidO
             }
         });
     });
+}
+
+bool ChallengeModeBase::BeginRun() {
+    if (hasGameStarted_) return false;
+    hasGameStarted_ = true;
+    if (UIManager* ui = Screens()) ui->GameStart();
+    return true;
+}
+
+void ChallengeModeBase::InitShotRun(engine::Object* help) {
+    DetachNetCollider();
+    DestroyCurrentBall();
+    if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
+    ShowTimerBar(false);
+    SetScore(0);
+    SetDirection(DIRECTION_RIGHT);
+    hasGameStarted_ = isGameOver_ = false;
+    currentBallParameters_ = ChooseBall(false);
+    if (help) help->SetActive(true);
+}
+
+void ChallengeModeBase::TurnAfterBasket(Hoop* hoop) {
+    ChangeDirection();
+    ScheduleNextHoop();
+    RemoveHoop(hoop);
+}
+
+void ChallengeModeBase::RetireScoredBall(Ball* ball, std::function<void()> nextBall) {
+    StopBurns(ball);
+    currentBall_.reset();
+    RetireBall(ball, [this, nextBall = std::move(nextBall)] {
+        DetachNetCollider();
+        nextBall();
+    });
+}
+
+void ChallengeModeBase::LoseBall(Ball* ball) {
+    StopBurns(ball);
+    currentBall_.reset();
+    DetachNetCollider();
+    RetireBall(ball, [this] { GameOverOrContinue(); });
+}
+
+void ChallengeModeBase::ContinueWithNewShot(std::function<void()> respawn) {
+    if (isGameOver_) return;
+    if (Ball* ball = currentBall_.get()) {
+        StopBurns(ball);
+        DestroyCurrentBall();
+    }
+    if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
+    currentHoop_.reset();
+    After(kLaunchDelay, std::move(respawn));
+    isOvertime_ = true;
+    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
+    PlaySfx(Sfx::Continue);
 }
 
 void ChallengeModeBase::OfferContinueOrEnd() {

@@ -45,6 +45,7 @@ public:
     virtual void RemoveHoop(Hoop* hoop);
     virtual void SetDirection(int d);
     void ChangeDirection();
+    void SetScore(int s);
 
     int Direction() const { return direction_; }
     Ball* CurrentBall() const { return currentBall_.get(); }
@@ -64,6 +65,8 @@ protected:
     // The player's selected skin, or the running challenge's special ball when it has one and
     // useSpecialBall is set.
     static std::shared_ptr<BallParameters> ChooseBall(bool useSpecialBall);
+    // The challenge gets the points (which may end the run at once).
+    static void Credit(int points);
 
     // The mode's walls; the side of play switches them.
     virtual Walls* ModeWalls() const = 0;
@@ -92,6 +95,13 @@ protected:
     void PlaceHoop(Hoop* hoop, float startY);
     // PlaceHoop, then the slide to targetX in 0.5 s with an out-back ease.
     engine::Tween SlideHoopIn(Hoop* hoop, float startY, float targetX);
+    // A hoop of the side of play, its hinge off, slides in from a height in [startMinY, startMaxY]; while
+    // it is still the current hoop it then rides between lowY and highY, the ride kept in *ride (a
+    // member of this mode).
+    void SlideInRidingHoop(float startMinY, float startMaxY, float lowY, float highY, engine::Tween* ride);
+    // Ends the ride and a slide-in still under way: a hoop scored while sliding in must not start riding
+    // on its way out.
+    static void StopRiding(Hoop* hoop, engine::Tween& ride);
     // The main camera of the screens, or the scene's.
     static engine::Transform* CameraTransform();
     // The hoop slides out on its side and goes back to its pool; onSlidOut runs when it has left the
@@ -100,6 +110,21 @@ protected:
     // The wall on `wallSide` stands; the ball pushes toward `pushSide`.
     void ApplySide(int wallSide, int pushSide);
     void ShowTimerBar(bool shown);
+
+    // Marks the run started and tells the screens; false when it already was.
+    bool BeginRun();
+    // The start of a run of a one-shot-per-ball mode: no ball, no chain, no timer bar, score 0, play
+    // to the right, the selected skin and the help shown.
+    void InitShotRun(engine::Object* help);
+    // The side flips, the next hoop comes kNextHoopDelay later and the scored hoop leaves.
+    void TurnAfterBasket(Hoop* hoop);
+    // The scored ball retires; once it has gone, the net collider is freed and `nextBall` runs.
+    void RetireScoredBall(Ball* ball, std::function<void()> nextBall);
+    // A ball on the ground ends the run's shot: it retires, then the continue offer or the end.
+    void LoseBall(Ball* ball);
+    // The continue of a one-shot-per-ball mode: the ball and hoop in play go and `respawn` runs
+    // kLaunchDelay later.
+    void ContinueWithNewShot(std::function<void()> respawn);
 
     // Before the continue is used, the offer once (the hoop leaves, the ball stays); otherwise the
     // challenge ends.

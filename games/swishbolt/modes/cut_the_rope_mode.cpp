@@ -23,21 +23,11 @@ glm::vec2 CutTheRopeMode::ReleaseImpulse(const glm::vec3& motion) {
 }
 
 void CutTheRopeMode::InitMode() {
-    DetachNetCollider();
-    DestroyCurrentBall();
-    if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
-    ShowTimerBar(false);
-    SetScore(0);
-    SetDirection(DIRECTION_RIGHT);
-    hasGameStarted_ = isGameOver_ = false;
-    currentBallParameters_ = ChooseBall(false);
-    if (engine::Object* help = references.help.get()) help->SetActive(true);
+    InitShotRun(references.help.get());
 }
 
 void CutTheRopeMode::GameStart() {
-    if (hasGameStarted_) return;
-    hasGameStarted_ = true;
-    if (UIManager* ui = Screens()) ui->GameStart();
+    if (!BeginRun()) return;
     CreateBall();
     CreateHoop();
 }
@@ -125,18 +115,11 @@ void CutTheRopeMode::ReleaseBall() {
     PlaySfx(Sfx::Throw);
 }
 
-void CutTheRopeMode::SetScore(int s) {
-    score_ = s;
-    if (UIManager* ui = Screens()) ui->SetScore(s);
-}
-
 void CutTheRopeMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
     Ball* inPlay = currentBall_.get();
     if (isGameOver_ || !inPlay || !hoop) return;
     if (ball && ball->IsBurning()) hoop->Burn();
-    ChangeDirection();
-    ScheduleNextHoop();
-    RemoveHoop(hoop);
+    TurnAfterBasket(hoop);
     if (swish) {
         hoop->Swish();
         After(kNextHoopDelay, [] {
@@ -148,21 +131,13 @@ void CutTheRopeMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
         PlaySfx(Sfx::Basket);
     }
     SetScore(score_ + 1);
-    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(1);
-    StopBurns(inPlay);
-    currentBall_.reset();
-    RetireBall(inPlay, [this] {
-        DetachNetCollider();
-        CreateBall();
-    });
+    Credit(1);
+    RetireScoredBall(inPlay, [this] { CreateBall(); });
 }
 
 void CutTheRopeMode::OnTouchGround(Ball* ball) {
     if (!ball || ball != currentBall_.get()) return;
-    StopBurns(ball);
-    currentBall_.reset();
-    DetachNetCollider();
-    RetireBall(ball, [this] { GameOverOrContinue(); });
+    LoseBall(ball);
 }
 
 void CutTheRopeMode::GameOverOrContinue() {
@@ -174,20 +149,10 @@ void CutTheRopeMode::OnDeclineRewardedVideo() {
 }
 
 void CutTheRopeMode::OnAcceptRewardedVideo() {
-    if (isGameOver_) return;
-    if (Ball* ball = currentBall_.get()) {
-        StopBurns(ball);
-        DestroyCurrentBall();
-    }
-    if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
-    currentHoop_.reset();
-    After(kLaunchDelay, [this] {
+    ContinueWithNewShot([this] {
         CreateBall();
         CreateHoop();
     });
-    isOvertime_ = true;
-    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
-    PlaySfx(Sfx::Continue);
 }
 
 void CutTheRopeMode::GameOver() {

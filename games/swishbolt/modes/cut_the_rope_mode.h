@@ -54,7 +54,6 @@ public:
     void CreateHoop() override;
 
     void OnUpdate() override;
-    void SetScore(int s);
     void CreateBall();
     void ReleaseBall();
 

@@ -13,21 +13,11 @@
 namespace swishbolt {
 
 void MeteorJamMode::InitMode() {
-    DetachNetCollider();
-    DestroyCurrentBall();
-    if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
-    ShowTimerBar(false);
-    SetScore(0);
-    SetDirection(DIRECTION_RIGHT);
-    hasGameStarted_ = isGameOver_ = false;
-    currentBallParameters_ = ChooseBall(false);
-    if (engine::Object* help = references.help.get()) help->SetActive(true);
+    InitShotRun(references.help.get());
 }
 
 void MeteorJamMode::GameStart() {
-    if (hasGameStarted_) return;
-    hasGameStarted_ = true;
-    if (UIManager* ui = Screens()) ui->GameStart();
+    if (!BeginRun()) return;
     CreateBall();
     CreateHoop();
 }
@@ -66,37 +56,20 @@ void MeteorJamMode::OnUpdate() {
     }
 }
 
-void MeteorJamMode::SetScore(int s) {
-    score_ = s;
-    if (UIManager* ui = Screens()) ui->SetScore(s);
-}
-
 void MeteorJamMode::OnScoring(Ball*, Hoop* hoop, bool) {
     if (isGameOver_ || !hoop) return;
     hoop->Burn();
-    ChangeDirection();
-    ScheduleNextHoop();
-    RemoveHoop(hoop);
+    TurnAfterBasket(hoop);
     if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, 1);
     PlaySfx(Sfx::Swish);
     SetScore(score_ + 1);
-    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(1);
-    if (Ball* scored = currentBall_.get()) {
-        StopBurns(scored);
-        currentBall_.reset();
-        RetireBall(scored, [this] {
-            DetachNetCollider();
-            CreateBall();
-        });
-    }
+    Credit(1);
+    if (Ball* scored = currentBall_.get()) RetireScoredBall(scored, [this] { CreateBall(); });
 }
 
 void MeteorJamMode::OnTouchGround(Ball* ball) {
     if (!ball || ball != currentBall_.get() || gameState_ != GameState::Shoot) return;
-    StopBurns(ball);
-    currentBall_.reset();
-    DetachNetCollider();
-    RetireBall(ball, [this] { GameOverOrContinue(); });
+    LoseBall(ball);
 }
 
 void MeteorJamMode::GameOverOrContinue() {
@@ -108,20 +81,10 @@ void MeteorJamMode::OnDeclineRewardedVideo() {
 }
 
 void MeteorJamMode::OnAcceptRewardedVideo() {
-    if (isGameOver_) return;
-    if (Ball* ball = currentBall_.get()) {
-        StopBurns(ball);
-        DestroyCurrentBall();
-    }
-    if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
-    currentHoop_.reset();
-    After(kLaunchDelay, [this] {
+    ContinueWithNewShot([this] {
         CreateBall();
         CreateHoop();
     });
-    isOvertime_ = true;
-    if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
-    PlaySfx(Sfx::Continue);
 }
 
 void MeteorJamMode::GameOver() {

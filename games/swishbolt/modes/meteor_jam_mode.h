@@ -47,7 +47,6 @@ public:
     void CreateHoop() override;
 
     void OnUpdate() override;
-    void SetScore(int s);
     void CreateBall();
 
     GameState State() const { return gameState_; }

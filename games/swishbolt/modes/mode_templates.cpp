@@ -12,6 +12,7 @@
 #include "engine/resources/templates.h"
 #include "games/swishbolt/art.h"
 #include "games/swishbolt/build_helpers.h"
+#include "games/swishbolt/court.h"
 #include "games/swishbolt/layers.h"
 #include "games/swishbolt/modes/chaos_hoops_game_mode.h"
 #include "games/swishbolt/modes/colored_hoops_mode.h"
@@ -39,9 +40,6 @@ using engine::Object;
 constexpr glm::vec3 kBallStart{0, -3.2f, 0};
 constexpr glm::vec2 kFirstImpulse{2.4f, 10.5f};
 constexpr glm::vec2 kImpulse{2.0f, 8.4f};
-constexpr float kFloorY = -7.05f;
-constexpr float kRoofY = 11.5f;
-constexpr float kCourtWidth = 40;
 
 // Meteor shots start low on the side away from the hoop: a high hop, then a dive across the court
 // whose height the timing of the second tap picks, so every hoop height can be reached.
@@ -60,34 +58,6 @@ constexpr Color kRope = Color::FromHex(0xE8D9B5);
 constexpr Color kHint{1, 1, 1, 0.85f};
 // Hints sit low, under the ball and clear of the score and the hoops.
 constexpr float kHintY = -5.3f;
-
-Object* Wall(Object* parent, const std::string& name, bool trigger) {
-    Object* o = Child(parent, name, {}, layers::kWall);
-    o->AddComponent<engine::BoxCollider2D>()->SetTrigger(trigger);
-    return o;
-}
-
-// The side walls (the inner pair wraps the ball), the floor that reports the ball and the roof.
-Walls* BuildCourt(Object* root) {
-    Object* wallsObject = Child(root, "Walls", {}, layers::kWall);
-    auto* walls = wallsObject->AddComponent<Walls>();
-    Object* left = Wall(wallsObject, "LeftWall", true);
-    left->AddComponent<WallSideTeleport>()->direction = {1, 0, 0};
-    Object* right = Wall(wallsObject, "RightWall", true);
-    right->AddComponent<WallSideTeleport>()->direction = {-1, 0, 0};
-    walls->references = {left, right, Wall(wallsObject, "LeftWall2", false),
-                         Wall(wallsObject, "RightWall2", false)};
-
-    Object* floor = Child(root, "Floor", {0, kFloorY, 0}, layers::kWall);
-    auto* floorBox = floor->AddComponent<engine::BoxCollider2D>();
-    floorBox->SetSize({kCourtWidth, 1});
-    floorBox->SetMaterial({0.4f, 0.45f});
-    floor->AddComponent<WallGround>();
-    Object* roof = Child(root, "Roof", {0, kRoofY, 0}, layers::kWall);
-    roof->AddComponent<engine::BoxCollider2D>()->SetSize({kCourtWidth, 1});
-    roof->AddComponent<WallRoof>();
-    return walls;
-}
 
 Object* Hint(Object* root, const std::string& text, glm::vec3 at) {
     Object* o = Child(root, "Help", at);

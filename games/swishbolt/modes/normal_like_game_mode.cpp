@@ -8,28 +8,17 @@
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "games/swishbolt/ball.h"
-#include "games/swishbolt/ball_parameters.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
 #include "games/swishbolt/hoop.h"
 #include "games/swishbolt/sound_ids.h"
+#include "games/swishbolt/swish_effects.h"
 #include "games/swishbolt/ui_manager.h"
 
 namespace swishbolt {
-namespace {
-
-int Points(int multiplier) {
-    return 1 << multiplier;
-}
-
-}  // namespace
 
 bool NormalLikeGameMode::UsesNormalTimer() const {
     SwishboltChallenge* challenge = Challenge();
     return challenge && challenge->useNormalGameTimer;
-}
-
-void NormalLikeGameMode::Credit(int points) {
-    if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(points);
 }
 
 void NormalLikeGameMode::InitMode() {
@@ -58,9 +47,7 @@ void NormalLikeGameMode::InitMode() {
 }
 
 void NormalLikeGameMode::GameStart() {
-    if (hasGameStarted_) return;
-    hasGameStarted_ = true;
-    if (UIManager* ui = Screens()) ui->GameStart();
+    if (!BeginRun()) return;
     engine::Object* start = references.ballStartPosition.get();
     glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
     glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
@@ -97,11 +84,6 @@ void NormalLikeGameMode::SetTimer(float t) {
     if (UIManager* ui = Screens()) ui->SetTimer(timer_, timerStart_);
 }
 
-void NormalLikeGameMode::SetScore(int s) {
-    score_ = s;
-    if (UIManager* ui = Screens()) ui->SetScore(s);
-}
-
 void NormalLikeGameMode::RefillNormalTimer() {
     if (!UsesNormalTimer()) return;
     SetTimer(timerStart_);
@@ -111,9 +93,7 @@ void NormalLikeGameMode::RefillNormalTimer() {
 
 void NormalLikeGameMode::StartBasket(Ball* ball, Hoop* hoop) {
     if (ball->IsBurning()) hoop->Burn();
-    ChangeDirection();
-    ScheduleNextHoop();
-    RemoveHoop(hoop);
+    TurnAfterBasket(hoop);
 }
 
 void NormalLikeGameMode::ShowPointsLater(int value) {
@@ -132,20 +112,9 @@ void NormalLikeGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
 int NormalLikeGameMode::ScoreWithMultiplier(Ball* ball, Hoop* hoop, bool swish) {
     StartBasket(ball, hoop);
     UIManager* ui = Screens();
-    const BallParameters* skin = currentBallParameters_.get();
     int m = std::min(multiplier_ + 1, kMaxMultiplier);
     if (swish) {
-        hoop->Swish();
-        if (m == 2) ball->SoftBurn();
-        if (m == kMaxMultiplier) ball->StartBurn();
-        if (ui && skin) {
-            if (m == kMaxMultiplier) {
-                ui->FlashScreen(skin->OnFireSwishColor);
-                ui->ShakeScreen();
-            } else {
-                ui->FlashScreen(skin->NormalSwishColor);
-            }
-        }
+        ShowSwish(*ball, *hoop, m, kMaxMultiplier, currentBallParameters_.get(), ui);
         ++perfectChain_;
     } else {
         multiplier_ = 0;
@@ -158,14 +127,14 @@ int NormalLikeGameMode::ScoreWithMultiplier(Ball* ball, Hoop* hoop, bool swish) 
         bool caughtFire = multiplier_ == 2 && m == kMaxMultiplier;
         multiplier_ = m;
         if (ui) ui->ShowPerfect(ball->transform().Position(), multiplier_, caughtFire);
-        ShowPointsLater(Points(multiplier_));
+        ShowPointsLater(MultiplierPoints(multiplier_));
         PlaySfx(caughtFire ? Sfx::Fire : Sfx::Swish, 1.0f, 1.0f + 0.08f * static_cast<float>(multiplier_));
     } else {
-        if (ui) ui->ShowScorePlus(kScorePlusPosition, Points(multiplier_));
+        if (ui) ui->ShowScorePlus(kScorePlusPosition, MultiplierPoints(multiplier_));
         PlaySfx(Sfx::Basket);
     }
-    SetScore(score_ + Points(multiplier_));
-    return Points(multiplier_);
+    SetScore(score_ + MultiplierPoints(multiplier_));
+    return MultiplierPoints(multiplier_);
 }
 
 void NormalLikeGameMode::CreateHoop() {

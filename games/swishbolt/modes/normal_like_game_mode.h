@@ -47,7 +47,6 @@ public:
     void OnUpdate() override;
     virtual void UpdateTimer();
     void CreateHoop() override;
-    void SetScore(int s);
     void SetTimer(float t);
 
     int Multiplier() const { return multiplier_; }
@@ -68,8 +67,6 @@ protected:
     void ShowPointsLater(int value);
     // A basket by the multiplier rules, up to the shown score; returns its points.
     int ScoreWithMultiplier(Ball* ball, Hoop* hoop, bool swish);
-    // The challenge gets the points (which may end the run at once).
-    static void Credit(int points);
 
     int multiplier_ = 0;
     int perfectChain_ = 0;

@@ -1,17 +1,10 @@
 #include "swishbolt_fixture.h"
 
+#include "games/swishbolt_test_scene.h"
+
 #include "engine/core/object.h"
-#include "engine/core/random.h"
-#include "engine/core/scene.h"
-#include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/physics2d/body2d.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/prefs/prefs.h"
-#include "engine/render/screen.h"
-#include "engine/resources/templates.h"
 #include "engine/ui/click_button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "games/swishbolt/ball.h"
 #include "games/swishbolt/game_manager.h"
@@ -23,7 +16,6 @@
 #include "launcher/ads_all.h"
 #include "launcher/ads_network.h"
 #include "launcher/ads_pump.h"
-#include "launcher/game_registry.h"
 #include "launcher/keep_across_scenes.h"
 #include "launcher/main_all.h"
 #include "launcher/my_tip_view.h"
@@ -31,16 +23,7 @@
 namespace swishbolt::test {
 
 SwishboltTest::SwishboltTest() {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(1);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    launcher::GameRegistry::Clear();
-    engine::SceneList::Add("Boot", [] {});
+    ResetHeadlessWorld(1);
     RegisterScenes();
     RegisterWithLauncher();
     rt_.Start("Boot");
@@ -81,7 +64,7 @@ void SwishboltTest::Tap(glm::vec2 screen) {
 }
 
 void SwishboltTest::TapField() {
-    Tap({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.2f});
+    Tap(FieldTapPoint());
 }
 
 bool SwishboltTest::Click(const std::string& name) {
@@ -140,19 +123,11 @@ InventoryManager& SwishboltTest::Inventory() const {
 }
 
 engine::Object* SwishboltTest::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return FindInScene(rt_, path);
 }
 
 bool SwishboltTest::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return IsShownInScene(rt_, path);
 }
 
 }  // namespace swishbolt::test

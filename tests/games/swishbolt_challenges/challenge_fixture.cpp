@@ -1,16 +1,15 @@
 #include "challenge_fixture.h"
 
+#include "games/swishbolt_test_scene.h"
+
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/body2d.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/screen.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/click_button.h"
 #include "engine/ui/text.h"
@@ -26,22 +25,12 @@
 #include "games/swishbolt/ui_manager.h"
 #include "launcher/ads_all.h"
 #include "launcher/ads_network.h"
-#include "launcher/game_registry.h"
 #include "launcher/my_tip_view.h"
 
 namespace swishbolt::test {
 
 ChallengeGameTest::ChallengeGameTest() {
-    engine::Log::SetEnabled(false);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Random::Seed(1234);
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    launcher::GameRegistry::Clear();
-    engine::SceneList::Add("Boot", [] {});
+    ResetHeadlessWorld(1234);
     engine::SceneList::Add("Swishbolt", [] {
         BuildScene();
         AddChallenges();
@@ -81,11 +70,10 @@ void ChallengeGameTest::RunSeconds(float seconds) {
 }
 
 void ChallengeGameTest::TapField() {
-    float x = engine::Screen::Width() * 0.5f;
-    float y = engine::Screen::Height() * 0.2f;
-    engine::Input::PushTouch(0, engine::TouchAction::Down, x, y);
+    glm::vec2 at = FieldTapPoint();
+    engine::Input::PushTouch(0, engine::TouchAction::Down, at.x, at.y);
     Step();
-    engine::Input::PushTouch(0, engine::TouchAction::Up, x, y);
+    engine::Input::PushTouch(0, engine::TouchAction::Up, at.x, at.y);
     Step();
 }
 
@@ -167,19 +155,11 @@ int ChallengeGameTest::BallsInScene() const {
 }
 
 engine::Object* ChallengeGameTest::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return FindInScene(rt_, path);
 }
 
 bool ChallengeGameTest::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return IsShownInScene(rt_, path);
 }
 
 bool ChallengeGameTest::TimerBarShown() const {
