@@ -47,19 +47,22 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (newParent == owner_.parent_) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == &owner_) return;  // would make a cycle
-    glm::vec3 pos = Position();
-    glm::quat rot = Rotation();
-    glm::vec3 scale = LossyScale();
-    owner_.SetParentInternal(newParent, -1);
     if (keepWorld) {
-        SetPosition(pos);
-        SetRotation(rot);
-        glm::vec3 parentScale = Parent() ? Parent()->LossyScale() : glm::vec3(1);
-        glm::vec3 local;
-        for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
-        SetLocalScale(local);
+        // The local pose that keeps the world pose under the new parent is written before the move:
+        // the enable and disable hooks it runs (a collider entering the world) read the final pose.
+        glm::vec3 position = Position();
+        glm::quat rotation = Rotation();
+        glm::vec3 scale = LossyScale();
+        glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
+        glm::vec3 localScale;
+        for (int i = 0; i < 3; ++i)
+            localScale[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+        localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+        localScale_ = localScale;
     }
     Touched();
+    owner_.SetParentInternal(newParent, -1);
 }
 
 int Transform::SiblingIndex() const {

@@ -369,22 +369,43 @@ TEST_F(TransformTest, CachedWorldPoseFollowsWritesToEveryAncestor) {
     }
 }
 
-// Activation hooks run inside a re-parent; they must already see the new chain.
-TEST_F(TransformTest, HooksRunByReparentingReadTheNewWorldPose) {
-    Object* hidden = Object::Create("Hidden");
-    hidden->transform().SetPosition({-50, 0, 0});
-    hidden->SetActive(false);
-    Object* shown = Object::Create("Shown");
-    shown->transform().SetPosition({7, 0, 0});
-    glm::vec3 seenOnEnable(0.0f);
-    Probe* item = MakeProbe("Item", hidden);
-    Transform& t = item->transform();
-    item->On("enable", [&] { seenOnEnable = t.TransformPoint({0, 0, 0}); });
-    t.SetLocalPosition({1, 0, 0});
-    ASSERT_TRUE(Near(t.TransformPoint({0, 0, 0}), {-49, 0, 0}));
+// Activation hooks run inside a re-parent; they must already see the new chain and, when the world
+// pose is kept, the pose it keeps (a pooled collider entering the world reads it).
+TEST_F(TransformTest, HooksRunByReparentingReadTheFinalWorldPose) {
+    struct Case {
+        bool keepWorld;
+        glm::vec3 seenOnEnable;  // moving from the hidden parent into the shown one
+        glm::vec3 scaleOnEnable;
+        glm::vec3 seenOnDisable;  // and back
+    };
+    for (const Case& c :
+         {Case{false, {9, 0, 0}, {2, 2, 2}, {-49, 0, 0}}, Case{true, {-49, 0, 0}, {1, 1, 1}, {-49, 0, 0}}}) {
+        SCOPED_TRACE(c.keepWorld ? "keep world" : "keep local");
+        Object* hidden = Object::Create("Hidden");
+        hidden->transform().SetPosition({-50, 0, 0});
+        hidden->SetActive(false);
+        Object* shown = Object::Create("Shown");
+        shown->transform().SetPosition({7, 0, 0});
+        shown->transform().SetLocalScale({2, 2, 2});
+        glm::vec3 seenOnEnable(0.0f), scaleOnEnable(0.0f), seenOnDisable(0.0f);
+        Probe* item = MakeProbe("Item", hidden);
+        Transform& t = item->transform();
+        item->On("enable", [&] {
+            seenOnEnable = t.TransformPoint({0, 0, 0});
+            scaleOnEnable = t.LossyScale();
+        });
+        item->On("disable", [&] { seenOnDisable = t.TransformPoint({0, 0, 0}); });
+        t.SetLocalPosition({1, 0, 0});
+        ASSERT_TRUE(Near(t.TransformPoint({0, 0, 0}), {-49, 0, 0}));
 
-    t.SetParent(&shown->transform(), false);
-    EXPECT_TRUE(Near(seenOnEnable, {8, 0, 0}));
+        t.SetParent(&shown->transform(), c.keepWorld);
+        EXPECT_TRUE(Near(seenOnEnable, c.seenOnEnable));
+        EXPECT_TRUE(Near(scaleOnEnable, c.scaleOnEnable));
+        t.SetParent(&hidden->transform(), c.keepWorld);
+        EXPECT_TRUE(Near(seenOnDisable, c.seenOnDisable));
+        DestroyImmediate(hidden);
+        DestroyImmediate(shown);
+    }
 }
 
 }  // namespace
