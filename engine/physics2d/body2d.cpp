@@ -73,7 +73,7 @@ void Body2D::Reconcile() {
         body_->SetEnabled(simulated_);
         if (!simulated_) {
             std::vector<Collider2D*> attached = colliders_;
-            for (Collider2D* c : attached) world_->RaiseRemovalExits(*c, this);
+            for (Collider2D* c : attached) world_->QueueRemovalExits(*c, this);
         }
     }
 }
@@ -108,6 +108,33 @@ void Body2D::Enter() {
 
     world_->AdoptColliders(*this);
     ApplyMass();
+}
+
+Body2D::HeldPushes& Body2D::HeldFor(ForceMode2D mode) {
+    return mode == ForceMode2D::Impulse ? heldImpulses_ : heldForces_;
+}
+
+void Body2D::ApplyHeldPushes() {
+    if (heldForces_.atCentre == glm::vec2(0.0f) && heldForces_.atPoints == glm::vec2(0.0f) &&
+        heldForces_.moment == 0 && heldImpulses_.atCentre == glm::vec2(0.0f) &&
+        heldImpulses_.atPoints == glm::vec2(0.0f) && heldImpulses_.moment == 0)
+        return;
+    b2Vec2 fromCentre = body_->GetPosition() - body_->GetWorldCenter();
+    auto take = [&](HeldPushes& held, auto&& push) {
+        glm::vec2 linear = held.atCentre + held.atPoints;
+        float angular = held.moment + b2Cross(fromCentre, ToB2(held.atPoints));
+        held = HeldPushes{};
+        if (linear != glm::vec2(0.0f) || angular != 0) push(ToB2(linear), angular);
+    };
+    take(heldImpulses_, [&](const b2Vec2& linear, float angular) {
+        body_->ApplyLinearImpulseToCenter(linear, true);
+        body_->ApplyAngularImpulse(angular, true);
+    });
+    // Box2D clears forces after each step: these act during the first one only.
+    take(heldForces_, [&](const b2Vec2& linear, float angular) {
+        body_->ApplyForceToCenter(linear, true);
+        body_->ApplyTorque(angular, true);
+    });
 }
 
 void Body2D::Leave() {
@@ -262,7 +289,10 @@ void Body2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
         Log::Error("Body2D on " + object().Path() + ": force must be finite");
         return;
     }
-    if (!body_) return;
+    if (!body_) {
+        HeldFor(mode).atCentre += force;
+        return;
+    }
     if (mode == ForceMode2D::Force)
         body_->ApplyForceToCenter(ToB2(force), true);
     else
@@ -274,7 +304,13 @@ void Body2D::AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPo
         Log::Error("Body2D on " + object().Path() + ": force and point must be finite");
         return;
     }
-    if (!body_) return;
+    if (!body_) {
+        HeldPushes& held = HeldFor(mode);
+        glm::vec2 arm = worldPoint - glm::vec2(transform().Position());
+        held.atPoints += force;
+        held.moment += arm.x * force.y - arm.y * force.x;
+        return;
+    }
     if (mode == ForceMode2D::Force)
         body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
     else
@@ -286,7 +322,10 @@ void Body2D::AddTorque(float torque, ForceMode2D mode) {
         Log::Error("Body2D on " + object().Path() + ": torque must be finite");
         return;
     }
-    if (!body_) return;
+    if (!body_) {
+        HeldFor(mode).moment += torque;
+        return;
+    }
     if (mode == ForceMode2D::Force)
         body_->ApplyTorque(torque, true);
     else
@@ -390,6 +429,8 @@ void Body2D::SyncFromTransform() {
 }
 
 void Body2D::PrepareStep(float dt) {
+    // Held for the first step, when the colliders that entered with the body give it its inertia.
+    ApplyHeldPushes();
     if (movePending_ || rotatePending_) {
         glm::vec2 position = ToGlm(body_->GetPosition());
         float angle = body_->GetAngle();

@@ -60,6 +60,9 @@ public:
     void SetVelocity(const glm::vec2& velocity);
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
+    // Given to a body out of the world (switched off, or switched on inside a contact callback and not
+    // in yet), pushes are kept for its first step in the world: an impulse then changes its velocity
+    // (on top of a velocity written while out), a force acts during that step.
     void AddForce(const glm::vec2& force, ForceMode2D mode = ForceMode2D::Force);
     void AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint,
                             ForceMode2D mode = ForceMode2D::Force);
@@ -102,6 +105,7 @@ private:
     void ShowInterpolated(float alpha);
     void Show(const glm::vec2& position, float angle);
     void ForgetWorld();
+    void ApplyHeldPushes();
     // A point in the object's local space, before its scale, as the body sees it.
     glm::vec2 ScaledLocal(const glm::vec2& local) const { return scale_.linear * local; }
 
@@ -123,6 +127,15 @@ private:
     Interpolation2D interpolation_ = Interpolation2D::None;
     glm::vec2 outsideVelocity_{0.0f};
     float outsideAngularVelocity_ = 0;  // radians per second
+    // Pushes given while out of the world, summed per mode for when it enters.
+    struct HeldPushes {
+        glm::vec2 atCentre{0.0f};
+        glm::vec2 atPoints{0.0f};
+        float moment = 0;  // torques, and the moments of the pushes at points about the object's origin
+    };
+    HeldPushes heldForces_;
+    HeldPushes heldImpulses_;
+    HeldPushes& HeldFor(ForceMode2D mode);
 
     std::vector<Collider2D*> colliders_;
 

@@ -138,8 +138,7 @@ void Collider2D::Leave() {
         body_ = nullptr;
         former->ApplyMass();
     }
-    // Last: a callback may bring the collider straight back.
-    world_->RaiseRemovalExits(*this, former);
+    world_->QueueRemovalExits(*this, former);
 }
 
 void Collider2D::Reattach(Body2D* body) {

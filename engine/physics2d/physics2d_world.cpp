@@ -115,6 +115,8 @@ void Physics2DWorld::Unbind(Collider2D& collider) {
     RemoveFrom(colliders_, collider);
     Forget(&collider);
     contacts_.Forget(collider);
+    std::erase_if(removalExits_,
+                  [&](const QueuedExit& q) { return q.event.a == &collider || q.event.b == &collider; });
     collider.world_ = nullptr;
 }
 void Physics2DWorld::Bind(HingeJoint2D& joint) {
@@ -266,6 +268,12 @@ void Physics2DWorld::OnFixedStep(float dt) {
     contacts_.FinishStep(stepEvents_);
     FillEventDetails(stepEvents_, true);
     Dispatch(stepEvents_);
+    DeliverRemovalExits();
+}
+
+void Physics2DWorld::OnFrameEnd() {
+    DeliverRemovalExits();
+    unloading_ = nullptr;
 }
 
 void Physics2DWorld::OnAfterUpdate(float, float) {
@@ -375,7 +383,7 @@ void Physics2DWorld::FillEventDetails(std::vector<ContactEvent2D>& events, bool 
     }
 }
 
-void Physics2DWorld::RaiseRemovalExits(Collider2D& collider, Body2D* formerBody) {
+void Physics2DWorld::QueueRemovalExits(Collider2D& collider, Body2D* formerBody) {
     std::vector<ContactEvent2D> events;
     contacts_.TakePairsOf(collider, events);
     if (events.empty()) return;
@@ -387,8 +395,26 @@ void Physics2DWorld::RaiseRemovalExits(Collider2D& collider, Body2D* formerBody)
     for (ContactEvent2D& e : events) {
         if (e.a == &collider) e.bodyObjectA = formerObject;
         if (e.b == &collider) e.bodyObjectB = formerObject;
+        removalExits_.push_back({e, Ref<Object>(e.bodyObjectA), Ref<Object>(e.bodyObjectB)});
     }
-    Dispatch(events);
+}
+
+void Physics2DWorld::DeliverRemovalExits() {
+    std::vector<ContactEvent2D> events;
+    // Exits may remove more colliders; their exits follow in the next round.
+    for (int round = 0; round < kMaxDrainRounds && !removalExits_.empty(); ++round) {
+        std::vector<QueuedExit> batch;
+        batch.swap(removalExits_);
+        events.clear();
+        for (QueuedExit& q : batch) {
+            q.event.bodyObjectA = q.bodyObjectA.get();
+            q.event.bodyObjectB = q.bodyObjectB.get();
+            events.push_back(q.event);
+        }
+        Dispatch(events);
+    }
+    if (!removalExits_.empty())
+        Log::Warning("Physics2D: exit callbacks keep removing colliders; the rest waits for the next step");
 }
 
 void Physics2DWorld::Dispatch(const std::vector<ContactEvent2D>& events) {

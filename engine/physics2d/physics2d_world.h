@@ -5,6 +5,14 @@
 // callbacks of that step are raised. Enabling, disabling, creating and retyping bodies, colliders
 // and joints from inside a callback is queued until the callbacks being raised are done.
 //
+// A collider that leaves the world (disabled, deactivated, destroyed, its body no longer simulated) ends
+// each of its pairs with one exit marked as removed. These are never raised from inside the call that
+// removed it: they are queued and delivered after the next step's own callbacks, or at the end of the
+// frame when no step comes first, to the receivers that still exist then.
+//
+// Shapes that should push what they carry are moved in per-step hooks (kinematic bodies through
+// MovePosition/MoveRotation): a move made once per frame pushes over the one step that follows it.
+//
 // A transform write is always a teleport: it gives nothing a push, however far it moves a static,
 // kinematic or dynamic shape (a re-placed shape, a pooled block reused, a tween step alike). Only a
 // kinematic body moved by MovePosition/MoveRotation or by its velocity pushes what it meets.
@@ -15,6 +23,7 @@
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/physics2d/contact_tracker2d.h"
 #include "engine/runtime/frame_system.h"
 
@@ -45,7 +54,7 @@ public:
     void OnAfterUpdate(float deltaTime, float unscaledDeltaTime) override;
     // Objects of a scene being torn down get no callbacks; survivors still hear their exits.
     void OnSceneUnloading(Scene& scene) override { unloading_ = &scene; }
-    void OnFrameEnd() override { unloading_ = nullptr; }
+    void OnFrameEnd() override;
 
     // Applies transform writes made since the last step (queries call it first).
     void SyncTransforms();
@@ -69,8 +78,8 @@ public:
     void AdoptColliders(Body2D& body);
     void DisarmJointsOf(const Body2D& body);
     void BodyTeleported(const Body2D& body);
-    // Exit callbacks (marked removed) for every pair of a collider that left the world.
-    void RaiseRemovalExits(Collider2D& collider, Body2D* formerBody);
+    // Queues the exits (marked removed) of every pair of a collider that left the world.
+    void QueueRemovalExits(Collider2D& collider, Body2D* formerBody);
 
     // Layer used for filtering and queries: invalid layers count as 0.
     static int CheckedLayer(const Collider2D& collider);
@@ -84,6 +93,12 @@ private:
         enum class Kind { Body, Collider, Joint } kind;
         void* target;
     };
+    // A removal exit waiting for its delivery; the objects that hear it may go in the meantime.
+    struct QueuedExit {
+        ContactEvent2D event;
+        Ref<Object> bodyObjectA;
+        Ref<Object> bodyObjectB;
+    };
 
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
@@ -94,6 +109,7 @@ private:
     void GatherContacts();
     void FillEventDetails(std::vector<ContactEvent2D>& events, bool preStep);
     void Dispatch(const std::vector<ContactEvent2D>& events);
+    void DeliverRemovalExits();
     void Deliver(const ContactEvent2D& event, bool toA);
     void Queue(Pending::Kind kind, void* target, bool& pendingFlag);
     void DrainPending();
@@ -107,6 +123,7 @@ private:
     std::vector<HingeJoint2D*> joints_;
     std::vector<Pending> pending_;
     std::vector<ContactEvent2D> stepEvents_;
+    std::vector<QueuedExit> removalExits_;
     std::vector<ContactPoint2D> pointScratch_;
     std::vector<Component*> receiverScratch_;
     Scene* unloading_ = nullptr;

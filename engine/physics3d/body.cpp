@@ -1,6 +1,7 @@
 #include "engine/physics3d/body.h"
 
 #include <cmath>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -176,6 +177,7 @@ void Body::Teleported() {
     rigidBody_->setInterpolationWorldTransform(t);
     syncedPosition_ = pose.position;
     syncedRotation_ = pose.rotation;
+    queryMoved_ = false;
     if (inWorld_) {
         rigidBody_->activate(true);
         if (world_) world_->PosesChanged();
@@ -183,7 +185,12 @@ void Body::Teleported() {
 }
 
 void Body::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (!CheckFinite(IsFinite(force), "force") || !inWorld_ || kinematicApplied_) return;
+    if (!CheckFinite(IsFinite(force), "force")) return;
+    if (!inWorld_) {
+        if (!kinematic_) (mode == ForceMode::Force ? heldForce_ : heldImpulse_) += force;
+        return;
+    }
+    if (kinematicApplied_) return;
     if (mode == ForceMode::Force)
         rigidBody_->applyCentralForce(ToBt(force));
     else
@@ -192,12 +199,34 @@ void Body::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Body::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (!CheckFinite(IsFinite(torque), "torque") || !inWorld_ || kinematicApplied_) return;
+    if (!CheckFinite(IsFinite(torque), "torque")) return;
+    if (!inWorld_) {
+        if (!kinematic_) (mode == ForceMode::Force ? heldTorque_ : heldTorqueImpulse_) += torque;
+        return;
+    }
+    if (kinematicApplied_) return;
     if (mode == ForceMode::Force)
         rigidBody_->applyTorque(ToBt(torque));
     else
         rigidBody_->applyTorqueImpulse(ToBt(torque));
     rigidBody_->activate(true);
+}
+
+void Body::ApplyHeldPushes() {
+    if (heldForce_ == glm::vec3(0) && heldImpulse_ == glm::vec3(0) && heldTorque_ == glm::vec3(0) &&
+        heldTorqueImpulse_ == glm::vec3(0))
+        return;
+    glm::vec3 force = std::exchange(heldForce_, glm::vec3(0));
+    glm::vec3 impulse = std::exchange(heldImpulse_, glm::vec3(0));
+    glm::vec3 torque = std::exchange(heldTorque_, glm::vec3(0));
+    glm::vec3 torqueImpulse = std::exchange(heldTorqueImpulse_, glm::vec3(0));
+    if (kinematicApplied_) return;
+    rigidBody_->activate(true);
+    // Forces are cleared after each step, so these act during the first one only.
+    rigidBody_->applyCentralForce(ToBt(force));
+    rigidBody_->applyTorque(ToBt(torque));
+    rigidBody_->applyCentralImpulse(ToBt(impulse));
+    rigidBody_->applyTorqueImpulse(ToBt(torqueImpulse));
 }
 
 void Body::ApplyDamping(float step) {

@@ -70,7 +70,9 @@ public:
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
 
-    // Ignored while kinematic or out of the world.
+    // Ignored while kinematic. A body out of the world (switched off, or switched on inside a callback
+    // and not in yet) keeps them for its first step in the world: an impulse then changes its velocity
+    // (on top of a velocity written while out), a force acts during that step.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
@@ -90,6 +92,7 @@ private:
     void ApplyGravity(const glm::vec3& gravity);
     void UpdateMassProperties();
     void UpdateContinuousCollision();
+    void ApplyHeldPushes();
 
     float mass_ = 1;
     bool kinematic_ = false;
@@ -108,8 +111,13 @@ private:
     Physics3DWorld* world_ = nullptr;
     ProxyInfo info_;
     bool inWorld_ = false;
-    bool kinematicApplied_ = false;     // what the Bullet body currently is
-    glm::vec3 heldVelocity_{0};         // written while kinematic; given to the body when it is released
+    bool kinematicApplied_ = false;  // what the Bullet body currently is
+    glm::vec3 heldVelocity_{0};      // written while kinematic; given to the body when it is released
+    // Given while out of the world, for when it enters.
+    glm::vec3 heldForce_{0};
+    glm::vec3 heldImpulse_{0};
+    glm::vec3 heldTorque_{0};
+    glm::vec3 heldTorqueImpulse_{0};
     std::vector<Collider*> children_;   // solid colliders, in the compound's child order
     std::vector<Collider*> colliders_;  // every attached collider, triggers included
     int listIndex_ = -1;
@@ -121,6 +129,10 @@ private:
     glm::quat preStepRotation_{1, 0, 0, 0};
     float dampingStep_ = 0;
     bool jumpNext_ = false;
+    // Moved to its transform for a query since the last step; the step starts from queryFrom_.
+    bool queryMoved_ = false;
+    glm::vec3 queryFromPosition_{0};
+    glm::quat queryFromRotation_{1, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ private:
     glm::vec3 syncedPosition_{0};  // alone: shape pose last given to Bullet; child: pose in the body
     glm::quat syncedRotation_{1, 0, 0, 0};
     bool jumpNext_ = false;
+    bool queryMoved_ = false;  // alone: moved to its transform for a query since the last step
 };
 
 }  // namespace engine

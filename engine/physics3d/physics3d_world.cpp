@@ -174,7 +174,11 @@ void Physics3DWorld::OnContactEnded(btPersistentManifold* const& manifold) {
 // ---- the step -----------------------------------------------------------------
 
 void Physics3DWorld::OnFixedStep(float step) {
-    Settle();
+    // Pairs of colliders removed since the last delivery end now, so the step neither sees nor reports
+    // them again; their exits follow this step's own callbacks.
+    RunQueue();
+    std::vector<ContactEvent> removalExits;
+    EndRemovedPairs(removalExits);
     ApplyGravity();
     SyncBodies(step);
     SyncLoneColliders();
@@ -184,6 +188,7 @@ void Physics3DWorld::OnFixedStep(float step) {
     WriteBack();
     CollectContacts();
     Dispatch(events_);
+    Dispatch(removalExits);
     Settle();
 }
 
@@ -218,7 +223,14 @@ void Physics3DWorld::SyncBodies(float step) {
                 rebuild.push_back(c);
             }
         }
-        if (pose.position != body->syncedPosition_ || pose.rotation != body->syncedRotation_) {
+        // A query since the last step may have moved it; the step's motion starts from before that.
+        bool queried = std::exchange(body->queryMoved_, false);
+        bool written = pose.position != body->syncedPosition_ || pose.rotation != body->syncedRotation_;
+        if (queried) {
+            rb.setWorldTransform(ToBt(body->queryFromPosition_, body->queryFromRotation_));
+            if (!written) world_->updateSingleAabb(&rb);
+        }
+        if (written) {
             const btTransform& now = rb.getWorldTransform();
             glm::vec3 fromPosition = ToGlm(now.getOrigin());
             Motion motion =
@@ -243,6 +255,8 @@ void Physics3DWorld::SyncBodies(float step) {
             body->syncedRotation_ = pose.rotation;
         }
         body->jumpNext_ = false;
+        // Held for the first step, when the colliders that entered with the body give it its inertia.
+        body->ApplyHeldPushes();
         if (!body->kinematicApplied_) {
             body->preStepVelocity_ = ToGlm(rb.getLinearVelocity());
             if (body->continuous_) {
@@ -285,7 +299,13 @@ void Physics3DWorld::SyncLoneColliders() {
         }
         glm::vec3 position = pose.position + pose.rotation * (c->center_ * pose.scale);
         bool jump = std::exchange(c->jumpNext_, false);
-        if (position == c->syncedPosition_ && pose.rotation == c->syncedRotation_) continue;
+        bool written = position != c->syncedPosition_ || pose.rotation != c->syncedRotation_;
+        // A query since the last step may have moved it; the step's motion starts from the synced pose.
+        if (std::exchange(c->queryMoved_, false)) {
+            c->alone_->setWorldTransform(ToBt(c->syncedPosition_, c->syncedRotation_));
+            if (!written) world_->updateSingleAabb(c->alone_.get());
+        }
+        if (!written) continue;
         Motion motion = MotionBetween(c->syncedPosition_, c->syncedRotation_, position, pose.rotation);
         jump = jump || c->trigger_ || IsJump(c->syncedPosition_, position, motion.turn);
         btRigidBody& rb = *c->alone_;
@@ -300,6 +320,37 @@ void Physics3DWorld::SyncLoneColliders() {
         c->syncedRotation_ = pose.rotation;
     }
     for (Collider* c : rebuild) Rebuild(*c);
+}
+
+void Physics3DWorld::SyncForQuery() {
+    ParentFrameCache parents;
+    for (Body* body : bodies_) {
+        btRigidBody& rb = *body->rigidBody_;
+        WorldPose pose = PoseOf(body->transform(), parents);
+        if (pose.scale == body->scale_)
+            for (Collider* c : body->children_)
+                if (&c->object() != &body->object()) SyncChild(*body, *c, pose.position, pose.rotation);
+        bool written = pose.position != body->syncedPosition_ || pose.rotation != body->syncedRotation_;
+        if (!written && !body->queryMoved_) continue;
+        if (!body->queryMoved_) {
+            body->queryMoved_ = true;
+            body->queryFromPosition_ = ToGlm(rb.getWorldTransform().getOrigin());
+            body->queryFromRotation_ = ToGlm(rb.getWorldTransform().getRotation());
+        }
+        rb.setWorldTransform(written ? ToBt(pose.position, pose.rotation)
+                                     : ToBt(body->queryFromPosition_, body->queryFromRotation_));
+        world_->updateSingleAabb(&rb);
+    }
+    for (Collider* c : lone_) {
+        WorldPose pose = PoseOf(c->transform(), parents);
+        glm::vec3 position = pose.position + pose.rotation * (c->center_ * pose.scale);
+        bool written = position != c->syncedPosition_ || pose.rotation != c->syncedRotation_;
+        if (!written && !c->queryMoved_) continue;
+        c->queryMoved_ = true;
+        c->alone_->setWorldTransform(written ? ToBt(position, pose.rotation)
+                                             : ToBt(c->syncedPosition_, c->syncedRotation_));
+        world_->updateSingleAabb(c->alone_.get());
+    }
 }
 
 void Physics3DWorld::ActJoints(float step) {
@@ -507,41 +558,41 @@ void Physics3DWorld::Deliver(const ContactEvent& e, bool toA) {
     }
 }
 
+void Physics3DWorld::RunQueue() {
+    while (!queue_.empty()) {
+        auto changes = std::move(queue_);
+        queue_.clear();
+        for (auto& change : changes) change();
+    }
+}
+
+void Physics3DWorld::EndRemovedPairs(std::vector<ContactEvent>& exits) {
+    if (removed_.empty()) return;
+    auto removed = std::move(removed_);
+    removed_.clear();
+    tracker_.Remove(removed, exits);
+    for (const RemovedCollider& r : removed) {
+        std::uint32_t slot = r.id & kSlotMask;
+        slots_[slot].collider = nullptr;
+        slots_[slot].generation = (slots_[slot].generation + 1) & kGenerationMask;
+        freeSlots_.push_back(slot);
+    }
+}
+
 void Physics3DWorld::Settle() {
-    auto releaseIds = [&](const std::vector<RemovedCollider>& removed) {
-        for (const RemovedCollider& r : removed) {
-            std::uint32_t slot = r.id & kSlotMask;
-            slots_[slot].collider = nullptr;
-            slots_[slot].generation = (slots_[slot].generation + 1) & kGenerationMask;
-            freeSlots_.push_back(slot);
-        }
-    };
-    auto runQueue = [&] {
-        while (!queue_.empty()) {
-            auto changes = std::move(queue_);
-            queue_.clear();
-            for (auto& change : changes) change();
-        }
-    };
     for (int round = 0; round < kMaxSettleRounds; ++round) {
-        runQueue();
+        RunQueue();
         if (removed_.empty()) return;
-        auto removed = std::move(removed_);
-        removed_.clear();
         std::vector<ContactEvent> exits;
-        tracker_.Remove(removed, exits);
-        releaseIds(removed);
+        EndRemovedPairs(exits);
         Dispatch(exits);
     }
     Log::Warning(
         "3D contact callbacks kept changing the world; the rest of their changes apply without callbacks");
     while (!queue_.empty() || !removed_.empty()) {
-        runQueue();
-        auto removed = std::move(removed_);
-        removed_.clear();
+        RunQueue();
         std::vector<ContactEvent> dropped;
-        tracker_.Remove(removed, dropped);
-        releaseIds(removed);
+        EndRemovedPairs(dropped);
     }
 }
 
@@ -663,12 +714,15 @@ void Physics3DWorld::AttachNow(Body& body) {
     body.scale_ = pose.scale;
     body.syncedPosition_ = pose.position;
     body.syncedRotation_ = pose.rotation;
-    body.jumpNext_ = false;
+    // Whatever is written to the transform before the next step (a pool switches on, then places)
+    // is part of entering: it pushes nothing.
+    body.jumpNext_ = true;
     body.dampingStep_ = 0;
     btRigidBody& rb = *body.rigidBody_;
     btTransform t = ToBt(pose.position, pose.rotation);
     rb.setWorldTransform(t);
     rb.setInterpolationWorldTransform(t);
+    body.queryMoved_ = false;
     ApplyBodyType(body);
     world_->addRigidBody(&rb, collision_groups::GroupOf(body.kinematic_),
                          collision_groups::MaskOf(body.kinematic_));
@@ -756,7 +810,7 @@ void Physics3DWorld::AttachNow(Collider& c) {
         c.object().IsDestroyRequested())
         return;
     c.id_ = NewId(c);
-    c.jumpNext_ = false;
+    c.jumpNext_ = true;  // as for a body: the first sync after entry is a teleport
     Place(c, NearestBody(c));
 }
 
@@ -838,6 +892,7 @@ void Physics3DWorld::AddLone(Collider& c) {
     rb.setCollisionFlags(flags);
     rb.setWorldTransform(t);
     rb.setInterpolationWorldTransform(t);
+    c.queryMoved_ = false;
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
     rb.forceActivationState(ACTIVE_TAG);

@@ -14,8 +14,17 @@
 //
 // Structural changes (enable, disable, create, destroy, trigger flag, kinematic flag) made inside a
 // callback are queued until the step's callbacks end. A collider that leaves the world ends each of its
-// contacts with one exit marked as removed, raised at the next step's start, at the end of the frame,
-// or right after the callbacks that removed it, whichever comes first.
+// contacts with one exit marked as removed. It is never raised from inside the call that removed it
+// (SetActive, SetEnabled, Destroy): it is delivered after the next step's own callbacks, or at the end
+// of the frame when no step comes first, to the receivers that still exist then.
+//
+// Entering the world (activation, enable, creation) pushes nothing: the first sync after it is a jump,
+// whatever was written to the transform in between. Forces given to a body out of the world are kept
+// for when it enters. Queries see the transforms written since the last step, without that counting as
+// the step's motion.
+//
+// Shapes that should push what they carry (tilting plates, turning mazes) are moved in per-step hooks:
+// a move made once per frame pushes with the whole pose change over the one step that follows it.
 
 #include <cstdint>
 #include <functional>
@@ -141,8 +150,15 @@ private:
     void SweepTriggers();
     void Dispatch(std::vector<ContactEvent>& events);
     void Deliver(const ContactEvent& e, bool toA);
+    void RunQueue();
+    // Ends the pairs of colliders removed since the last call and frees their ids; exits are appended.
+    void EndRemovedPairs(std::vector<ContactEvent>& exits);
+    // Applies queued changes and delivers removal exits until nothing more changes.
     void Settle();
-    void EnsureAabbs();
+    // Brings Bullet to the transforms written since the last step, as queries need, without pushing:
+    // the step still takes the change from the pose before the query.
+    void SyncForQuery();
+    void PrepareQuery();
     // The nearest collider a ray (radius 0) or a sphere meets on its way; colliders that already
     // hold the start are passed over.
     bool CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,

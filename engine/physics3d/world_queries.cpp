@@ -67,7 +67,8 @@ void Physics3DWorld::ForEachCollider(const btCollisionObject& object, Visit&& vi
         visit(*info->body->children_[i], object.getWorldTransform() * compound.getChildTransform(i));
 }
 
-void Physics3DWorld::EnsureAabbs() {
+void Physics3DWorld::PrepareQuery() {
+    SyncForQuery();
     if (aabbsFresh_) return;
     world_->updateAabbs();
     aabbsFresh_ = true;
@@ -96,7 +97,7 @@ bool Physics3DWorld::SphereCast(const glm::vec3& origin, float radius, const glm
 
 bool Physics3DWorld::CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,
                                  unsigned layerMask, QueryTriggers triggers, RaycastHit* hit) {
-    EnsureAabbs();
+    PrepareQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
     btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
     btSphereShape sphere(radius);
@@ -158,7 +159,7 @@ std::vector<Collider*> Physics3DWorld::OverlapSphere(const glm::vec3& center, fl
             "Sphere overlap with a non-finite centre or a radius that is not positive; nothing overlaps");
         return out;
     }
-    EnsureAabbs();
+    PrepareQuery();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

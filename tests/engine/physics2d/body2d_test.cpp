@@ -58,6 +58,82 @@ TEST_F(Body2DTest, ForceActsForOneStepOnly) {
     EXPECT_NEAR(body->Velocity().x, 10.0f / 2.0f * kStep, 1e-5f);
 }
 
+// Pushes given to a body that is out of the world, or on its way in, are kept for it.
+struct EntryPush {
+    const char* name;
+    ForceMode2D mode;
+    float amount;
+    float speed;  // along x once in: mass 2, one step
+    float spin;   // degrees per second from the torque
+};
+
+class EntryPushTest : public Physics2DTest, public ::testing::WithParamInterface<EntryPush> {
+protected:
+    Object* Shard(int i) {
+        Object* shard = Ball("Shard" + std::to_string(i), {10.0f + 3 * i, 5}, 0.5f);
+        auto* body = shard->GetComponent<Body2D>();
+        body->SetMass(2);
+        body->SetGravityScale(0);
+        body->SetAngularDrag(0);
+        shard->SetActive(false);
+        return shard;
+    }
+    static void Push(Body2D& body, const EntryPush& p) {
+        body.AddForce({p.amount, 0}, p.mode);
+        body.AddTorque(p.amount * 0.01f, p.mode);
+        // Off-centre pushes above and below the centre cancel in turn and add along x.
+        body.AddForceAtPosition({p.amount * 0.5f, 0}, body.Position() + glm::vec2(0, 0.25f), p.mode);
+        body.AddForceAtPosition({p.amount * 0.5f, 0}, body.Position() - glm::vec2(0, 0.25f), p.mode);
+    }
+    void ExpectPushed(Body2D& body) {
+        const EntryPush& p = GetParam();
+        EXPECT_NEAR(body.Velocity().x, 2 * p.speed, 2 * p.speed * 1e-3f) << body.object().Name();
+        EXPECT_NEAR(body.AngularVelocity(), p.spin, p.spin * 1e-3f) << body.object().Name();
+    }
+};
+
+TEST_P(EntryPushTest, IsAppliedWhenABodyActivatedInACallbackEnters) {
+    Box("Floor", {0, -0.5f}, {10, 1});
+    Object* piece = Ball("Piece", {0, 1});
+    std::vector<Object*> shards;
+    for (int i = 0; i < 4; ++i) shards.push_back(Shard(i));
+    ContactLog* onPiece = Listen(piece);
+    bool shattered = false;
+    onPiece->action = [&](const ContactRecord& r, Collider2D&) {
+        if (r.phase != "enter" || shattered) return;
+        shattered = true;
+        for (Object* shard : shards) {
+            shard->SetActive(true);
+            Push(*shard->GetComponent<Body2D>(), GetParam());
+        }
+    };
+    for (int i = 0; i < 60 && !shattered; ++i) Steps(1);
+    ASSERT_TRUE(shattered);
+    Steps(1);
+    for (Object* shard : shards) ExpectPushed(*shard->GetComponent<Body2D>());
+}
+
+TEST_P(EntryPushTest, IsAppliedWhenABodyThatWasOutEnters) {
+    Object* shard = Shard(0);
+    auto* body = shard->GetComponent<Body2D>();
+    Push(*body, GetParam());
+    Steps(2);
+    EXPECT_EQ(body->Velocity(), glm::vec2(0)) << "nothing moves a body out of the world";
+    shard->SetActive(true);
+    Steps(1);
+    ExpectPushed(*body);
+    Steps(3);
+    ExpectPushed(*body);  // applied once
+}
+
+// Disc of radius 0.5 and mass 2: I = 0.25. Force: one step of 0.02 s. Box2D caps a step's travel at
+// 2 units, so the impulse stays below 100 units per second.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EntryPushTest,
+    ::testing::Values(EntryPush{"Impulse", ForceMode2D::Impulse, 20, 10, 0.2f / 0.25f * 57.29578f},
+                      EntryPush{"Force", ForceMode2D::Force, 500, 5, 5.0f / 0.25f * kStep * 57.29578f}),
+    [](const ::testing::TestParamInfo<EntryPush>& info) { return info.param.name; });
+
 TEST_F(Body2DTest, AngularVelocityIsInDegreesPerSecondAndTurnsTheTransform) {
     Object* ball = Ball("Ball", {0, 0});
     auto* body = ball->GetComponent<Body2D>();

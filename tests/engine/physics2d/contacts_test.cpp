@@ -171,6 +171,7 @@ class RemovalTest : public ContactsTest, public ::testing::WithParamInterface<Re
 TEST_P(RemovalTest, LeavingTheWorldMidContactGivesOneMarkedExit) {
     ContactLog* floor = Listen(Floor());
     Object* ball = Ball("Ball", {0, 0.5f});
+    Ball("Other", {3, 0.5f});
     Object* sensor = Box("Sensor", {0, 0.5f}, {2, 2});
     sensor->GetComponent<BoxCollider2D>()->SetTrigger(true);
     ContactLog* zone = Listen(sensor);
@@ -179,16 +180,22 @@ TEST_P(RemovalTest, LeavingTheWorldMidContactGivesOneMarkedExit) {
     ASSERT_EQ(zone->Count("trigger-stay", "Ball") > 0, true);
 
     GetParam().remove(ball);
-    EXPECT_EQ(floor->Count("exit", "Ball"), 1u) << "raised at once";
+    EXPECT_EQ(floor->Count("exit", "Ball"), 0u) << "never raised from inside the call";
+    EXPECT_EQ(zone->Count("trigger-exit", "Ball"), 0u);
+    floor->records.clear();
+    Steps(1);
+    EXPECT_EQ(floor->Count("exit", "Ball"), 1u) << "delivered with the next step";
     EXPECT_EQ(zone->Count("trigger-exit", "Ball"), 1u);
+    EXPECT_EQ(floor->Phases(), (std::vector<std::string>{"stay:Other", "exit:Ball"}))
+        << "after the step's own callbacks";
     const ContactRecord& exit = floor->records.back();
     EXPECT_TRUE(exit.removed);
     EXPECT_FALSE(exit.otherInWorld);
     EXPECT_FALSE(zone->records.back().otherInWorld);
-    size_t seen = floor->records.size();
+    floor->records.clear();
     Steps(5);
-    EXPECT_EQ(floor->records.size(), seen) << "nothing more for a collider out of the world";
-    EXPECT_EQ(floor->Count("exit", "Ball"), 1u);
+    for (const ContactRecord& r : floor->records)
+        EXPECT_NE(r.other, "Ball") << r.phase << ": nothing more for a collider out of the world";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,6 +208,23 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Object* b) { DestroyImmediate(b->GetComponent<CircleCollider2D>()); }},
         RemovalCase{"StopSimulating", [](Object* b) { b->GetComponent<Body2D>()->SetSimulated(false); }}),
     [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContactsTest, ARemovalInAFrameWithoutAStepIsDeliveredAtItsEnd) {
+    ContactLog* floor = Listen(Floor());
+    Object* ball = Ball("Ball", {0, 0.5f});
+    Steps(3);
+    bool exitHeardInTheFrame = false;
+    Probe* remover = MakeProbe("Remover");
+    remover->On("update", [&] {
+        if (!ball->ActiveSelf()) return;
+        ball->SetActive(false);
+        exitHeardInTheFrame = floor->Count("exit", "Ball") > 0;
+    });
+    rt_.Step(0);  // no step runs in this frame
+    EXPECT_FALSE(exitHeardInTheFrame) << "never raised from inside SetActive";
+    EXPECT_EQ(floor->Count("exit", "Ball"), 1u);
+    EXPECT_TRUE(floor->records.back().removed);
+}
 
 TEST_F(ContactsTest, ADeferredDestroyEndsContactsAtTheFramesEnd) {
     ContactLog* floor = Listen(Floor());

@@ -1,6 +1,7 @@
 // Static and kinematic colliders moved by transform writes push with the velocity of their motion,
 // except bodies carried by the same moving ancestor, and except jumps.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics3d/mesh_collider.h"
@@ -80,6 +81,7 @@ struct JumpCase {
     float distance;
     bool mark;
     bool pushes;
+    bool query = false;  // a query between the write and the step syncs without taking the motion
 };
 
 class JumpTest : public Physics3DTest, public testing::WithParamInterface<JumpCase> {};
@@ -94,6 +96,11 @@ TEST_P(JumpTest, OnlyPerStepMotionPushes) {
     Step(5);
     block->transform().SetPosition({0, 0, 0});
     if (c.mark) Physics::MarkTeleported(*block);
+    if (c.query) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, &hit));
+        EXPECT_EQ(hit.collider, block->GetComponent<BoxCollider>());
+    }
     Step(3);
     float speed = ball->GetComponent<Body>()->Velocity().x;
     if (c.pushes)
@@ -105,7 +112,9 @@ TEST_P(JumpTest, OnlyPerStepMotionPushes) {
 INSTANTIATE_TEST_SUITE_P(Moves, JumpTest,
                          testing::Values(JumpCase{"StepMotion", 0.5f, false, true},
                                          JumpCase{"MarkedTeleport", 0.5f, true, false},
-                                         JumpCase{"LargeJump", 12, false, false}),
+                                         JumpCase{"LargeJump", 12, false, false},
+                                         JumpCase{"StepMotionSeenByAQuery", 0.5f, false, true, true},
+                                         JumpCase{"MarkedTeleportSeenByAQuery", 0.5f, true, false, true}),
                          [](const testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
 
 TEST_F(Physics3DTest, NewlyActivatedShapeUnderTheBallPushesNothing) {
@@ -160,6 +169,67 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TiltingPlateTest,
                          [](const testing::TestParamInfo<Plate>& info) {
                              return info.param == Plate::KinematicBody ? "KinematicBody" : "StaticCollider";
                          });
+
+// Turns its object about a point by a fixed angle per step up to a limit, as the tilt input does.
+class PivotTilter : public Component {
+public:
+    Ref<Object> pivot;
+    glm::vec3 axis{0, 0, 1};
+    float degreesPerStep = 0;
+    float limit = 0;
+    float turned = 0;
+    void OnFixedUpdate() override {
+        float turn = std::clamp(limit - turned, -std::fabs(degreesPerStep), std::fabs(degreesPerStep));
+        if (turn == 0 || !pivot) return;
+        transform().RotateAround(pivot->transform().Position(), axis, turn);
+        turned += turn;
+    }
+};
+
+// The tilting-shape game's numbers: a ball of radius 0.5 under ten times earth gravity, steps of
+// 0.005 s, its shape turned about the ball's centre by up to 4.7 degrees a step, so the surface under
+// the ball slides by at 8 m/s. What the ball does: the turning surface only slides under it, so it is
+// neither flung nor pushed through; it sinks into the shape by about a centimetre while it turns, gets
+// below 1 m/s of drift and a spin of about 500 degrees per second from friction, and once the tilt holds
+// at 45 degrees it rolls down the low side (about 12 m/s after 0.2 s), still touching the shape.
+TEST_P(TiltingPlateTest, AtFullTiltSpeedAboutTheBallsCentreTheBallStaysOnAndRollsDown) {
+    Time::SetFixedDeltaTime(0.005f);
+    Physics::SetGravity({0, -98.1f, 0});
+    Object* plate = Object::Create("Plate");
+    plate->AddComponent<BoxCollider>()->SetSize({8, 0.5f, 8});
+    plate->transform().SetPosition({0, -0.25f, 0});
+    if (GetParam() == Plate::KinematicBody) plate->AddComponent<Body>()->SetKinematic(true);
+    Object* ball = Ball({0, 0.5f, 0}, 0.5f);
+    auto* body = ball->GetComponent<Body>();
+    for (int i = 0; i < 40; ++i) rt.RunFrames(1, 0.005f);
+    auto* tilter = plate->AddComponent<PivotTilter>();
+    tilter->pivot = ball;
+    tilter->degreesPerStep = 4.7f;
+    tilter->limit = 45;
+    // Height of the ball's centre over the plate's top face, and its speed, while the shape turns.
+    auto gap = [&] {
+        glm::vec3 up = plate->transform().Up();
+        glm::vec3 top = plate->transform().Position() + up * 0.25f;
+        return glm::dot(ball->transform().Position() - top, up);
+    };
+    float lowest = 1e9f, highest = -1e9f, fastest = 0;
+    for (int i = 0; i < 12; ++i) {  // the tilt takes 10 steps
+        rt.RunFrames(1, 0.005f);
+        lowest = std::min(lowest, gap());
+        highest = std::max(highest, gap());
+        fastest = std::max(fastest, glm::length(body->Velocity()));
+    }
+    EXPECT_GT(lowest, 0.48f) << "it sank into the shape";
+    EXPECT_LT(highest, 0.51f) << "it was thrown off the shape";
+    EXPECT_LT(fastest, 2.0f) << "the sliding surface pushed it";
+    for (int i = 0; i < 40; ++i) rt.RunFrames(1, 0.005f);
+    glm::vec3 p = ball->transform().Position();
+    // Turned +45 about z, the -x side is low: it rolls that way, still on the plate.
+    EXPECT_LT(p.x, -0.5f);
+    EXPECT_LT(p.y, 0);
+    EXPECT_NEAR(gap(), 0.5f, 0.02f);
+    EXPECT_GT(glm::length(body->Velocity()), 8.0f);
+}
 
 }  // namespace
 }  // namespace engine

@@ -75,6 +75,7 @@ protected:
         Physics::SetGravity({0, -9.81f, 0});
         Physics::SetJumpDistance(2.5f);
         Physics::SetJumpAngle(45);
+        Time::SetFixedDeltaTime(kStep);
     }
 
     // One frame of exactly one fixed step.

@@ -111,5 +111,44 @@ TEST_F(QueryTest, QueriesSeeABodyTeleportedBetweenSteps) {
     EXPECT_EQ(hit.collider, ball->GetComponent<SphereCollider>());
 }
 
+// Grounded and death rays are cast between steps, after per-frame hooks wrote transforms.
+TEST_F(QueryTest, QueriesSeeTransformWritesSinceTheLastStep) {
+    Object* block = Object::Create("Block");
+    block->transform().SetPosition({-6, 0.5f, 0});
+    block->AddComponent<BoxCollider>();
+    Object* holder = Object::Create("Holder");
+    Object* carried = Object::Create("Carried", holder);
+    carried->transform().SetLocalPosition({-8, 0.5f, 0});
+    carried->AddComponent<BoxCollider>();
+    Step();
+    ball->transform().SetPosition({6, 0.5f, 0});
+    block->transform().SetPosition({-3, 0.5f, 0});
+    holder->transform().SetPosition({0, 0, 4});  // an ancestor's write moves it too
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider, ball->GetComponent<SphereCollider>());
+    EXPECT_NEAR(hit.distance, 4, 0.02f);
+    ASSERT_TRUE(Physics::SphereCast({-3, 5, 0}, 0.2f, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider, block->GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 3.8f, 0.02f);
+    ASSERT_TRUE(Physics::Raycast({-8, 5, 4}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider, carried->GetComponent<BoxCollider>());
+    auto found = Physics::OverlapSphere({6, 0.5f, 0}, 0.1f);
+    EXPECT_EQ(found, std::vector<Collider*>{ball->GetComponent<SphereCollider>()});
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0.5f, 0}, 0.1f).empty()) << "the ball left its old place";
+    EXPECT_FALSE(Physics::Raycast({-6, 5, 0}, {0, -1, 0}, nullptr, 4.2f)) << "so did the block";
+
+    // Written back before the step: the step sees no move, and the query's sync pushed nothing.
+    block->transform().SetPosition({-6, 0.5f, 0});
+    ASSERT_TRUE(Physics::Raycast({-6, 5, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider, block->GetComponent<BoxCollider>());
+    Step(5);
+    EXPECT_NEAR(ball->transform().Position().x, 6, 1e-3f);
+    EXPECT_LT(glm::length(ball->GetComponent<Body>()->Velocity()), 0.05f);
+    ASSERT_TRUE(Physics::Raycast({-6, 5, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider, block->GetComponent<BoxCollider>());
+    EXPECT_FALSE(Physics::Raycast({-3, 5, 0}, {0, -1, 0}, nullptr, 4.2f));
+}
+
 }  // namespace
 }  // namespace engine

@@ -88,6 +88,61 @@ TEST_F(Physics3DTest, DisablingTheOtherColliderGivesTheBallOneExitItCanIgnore) {
     EXPECT_LT(ball->transform().Position().y, 0.4f);  // the floor is gone: it falls
 }
 
+// Removed in a per-step hook, the exit comes after that step's own callbacks; removed in a per-frame
+// hook, at the frame's end. Never inside the call itself.
+class Remover : public Component {
+public:
+    Ref<Object> target;
+    bool armed = false;
+    bool inFixedStep = true;
+    std::function<bool()> exitHeard;
+    bool heardInsideTheCall = false;
+    void OnFixedUpdate() override {
+        if (inFixedStep) Remove();
+    }
+    void OnUpdate() override {
+        if (!inFixedStep) Remove();
+    }
+    void Remove() {
+        if (!armed || !target || !target->ActiveSelf()) return;
+        target->SetActive(false);
+        heardInsideTheCall = exitHeard();
+    }
+};
+
+TEST_F(Physics3DTest, RemovalExitsComeAtTheNextDeliveryPoint) {
+    struct Case {
+        bool inFixedStep;
+        std::vector<std::string> heard;  // by the floor in the frame of the removal
+    };
+    for (const Case& c :
+         {Case{true, {"collision-stay Other", "collision-exit Ball"}},
+          Case{false, {"collision-stay Ball", "collision-stay Other", "collision-exit Ball"}}}) {
+        SCOPED_TRACE(c.inFixedStep ? "removed in a per-step hook" : "removed in a per-frame hook");
+        Object* floor = Floor();
+        Object* ball = Ball({-2, 0.5f, 0});
+        Object* other = Ball({2, 0.5f, 0}, 0.5f, "Other");
+        auto* log = floor->AddComponent<ContactLog>();
+        auto* remover = Object::Create("Remover")->AddComponent<Remover>();
+        remover->target = ball;
+        remover->inFixedStep = c.inFixedStep;
+        remover->exitHeard = [&] { return log->Count("collision-exit Ball") > 0; };
+        Step(30);
+        log->entries.clear();
+        remover->armed = true;
+        Step();
+        EXPECT_FALSE(remover->heardInsideTheCall);
+        std::vector<std::string> heard = log->Texts();
+        if (!c.inFixedStep && heard.size() == 3 && heard[0] > heard[1]) std::swap(heard[0], heard[1]);
+        EXPECT_EQ(heard, c.heard);
+        DestroyImmediate(floor);
+        DestroyImmediate(ball);
+        DestroyImmediate(other);
+        DestroyImmediate(&remover->object());
+        Step();
+    }
+}
+
 TEST_F(Physics3DTest, StayBeginsTheStepAfterEnter) {
     Floor();
     Object* ball = Ball({0, 2, 0});
