@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <ctime>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -14,9 +15,9 @@ namespace {
 
 // Long enough to ride out another process's commit, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 20;
-// Log sizes, in pages. Past the first the worker copies the log back into the file. Past the second
-// the commit does it itself: the log starts over only once a copy has caught up with it, which a
-// worker racing back-to-back commits may never do.
+// Log sizes, in pages. Past the first the worker copies the log back into the file and starts it over.
+// Past the second the commit does the copy itself, whatever it costs, so that the log stays bounded
+// however far behind the worker is scheduled.
 constexpr int kCheckpointPages = 1000;
 constexpr int kForcedCheckpointPages = 4000;
 // What the log shrinks back to when it starts over after a burst of writes.
@@ -226,15 +227,20 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
 
 PrefDatabase::PrefDatabase(std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
 
-// Takes the place of SQLite's own checkpoint after a commit, which would run inside the frame.
+// Takes the place of SQLite's own checkpoint after a commit, which would copy the whole log inside the
+// frame.
 int PrefDatabase::OnLogCommitted(void* self, sqlite3* db, const char*, int pages) {
     if (pages < kCheckpointPages) return SQLITE_OK;
-    auto& checkpointer = static_cast<PrefDatabase*>(self)->checkpointer_;
-    if (pages < kForcedCheckpointPages && checkpointer && checkpointer->Working()) {
+    PrefCheckpointer* checkpointer = static_cast<PrefDatabase*>(self)->checkpointer_.get();
+    if (checkpointer && checkpointer->Working() && pages < kForcedCheckpointPages) {
         checkpointer->Request();
-    } else {
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
     }
+    // With the worker held, nothing else in the process copies the log and no reader keeps an old
+    // snapshot: this copies all of it, and the next commit starts it over.
+    std::unique_lock<std::mutex> held;
+    if (checkpointer) held = checkpointer->HoldCopies();
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return SQLITE_OK;
 }
 
@@ -298,7 +304,18 @@ bool PrefDatabase::ApplyInTransaction(bool clearFirst, std::span<const PrefChang
     return true;
 }
 
-bool PrefDatabase::Apply(bool clearFirst, std::span<const PrefChange> changes, std::string& error) {
+PrefDatabase::Outcome PrefDatabase::Apply(bool clearFirst, std::span<const PrefChange> changes, Wait wait,
+                                          std::string& error) {
+    // The worker closes the gate for the few milliseconds it takes to start the log over.
+    std::unique_lock<std::mutex> gate;
+    if (checkpointer_) {
+        gate = wait == Wait::Yes ? checkpointer_->PassGate() : checkpointer_->TryPassGate();
+        if (!gate.owns_lock()) return Outcome::PutOff;
+    }
+    return ApplyNow(clearFirst, changes, error) ? Outcome::Done : Outcome::Failed;
+}
+
+bool PrefDatabase::ApplyNow(bool clearFirst, std::span<const PrefChange> changes, std::string& error) {
     if (!Run(begin_, error)) return false;
     if (ApplyInTransaction(clearFirst, changes, error) && Run(commit_, error)) return true;
     if (!sqlite3_get_autocommit(db_)) {

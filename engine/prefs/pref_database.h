@@ -27,9 +27,12 @@ public:
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
+    enum class Wait { Yes, No };
+    enum class Outcome { Done, Failed, PutOff };
     // Applies a batch in one transaction, in order: all of it or, on failure, none (the reason goes to
-    // `error`). `clearFirst` deletes every stored key before the changes.
-    bool Apply(bool clearFirst, std::span<const PrefChange> changes, std::string& error);
+    // `error`). `clearFirst` deletes every stored key before the changes. Without waiting, a batch that
+    // meets the log being started over is put off, untouched, for a later call.
+    Outcome Apply(bool clearFirst, std::span<const PrefChange> changes, Wait wait, std::string& error);
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -37,6 +40,7 @@ private:
     PrefDatabase(std::filesystem::path file, sqlite3* db);
     bool Prepare(std::string& error);
     bool Run(sqlite3_stmt* statement, std::string& error);
+    bool ApplyNow(bool clearFirst, std::span<const PrefChange> changes, std::string& error);
     bool ApplyInTransaction(bool clearFirst, std::span<const PrefChange> changes, std::string& error);
     static int OnLogCommitted(void* self, sqlite3* db, const char* schema, int pages);
 

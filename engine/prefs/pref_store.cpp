@@ -111,10 +111,14 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::CommitFrame() {
-    if (HasChanges()) Save();
+    if (HasChanges()) Commit(false);
 }
 
 bool PrefStore::Save() {
+    return Commit(true);
+}
+
+bool PrefStore::Commit(bool wait) {
     if (!HasChanges()) return true;
     if (database_) {
         std::vector<PrefChange> changes;
@@ -122,7 +126,10 @@ bool PrefStore::Save() {
         for (const auto* entry : dirty_)
             changes.push_back({&entry->first, entry->second.value ? &*entry->second.value : nullptr});
         std::string error;
-        if (!database_->Apply(clearPending_, changes, error)) {
+        PrefDatabase::Outcome outcome = database_->Apply(
+            clearPending_, changes, wait ? PrefDatabase::Wait::Yes : PrefDatabase::Wait::No, error);
+        if (outcome == PrefDatabase::Outcome::PutOff) return false;
+        if (outcome == PrefDatabase::Outcome::Failed) {
             // Once per failure streak: a broken disk would otherwise log every frame.
             if (!commitFailing_)
                 Log::Error("prefs: cannot write " + database_->File().string() + " (" + error +

@@ -45,7 +45,8 @@ public:
     void DeleteAll();
 
     // The end-of-frame commit: one transaction for everything changed since the last one; free when
-    // nothing changed. A failed commit is logged and its changes are kept for the next one.
+    // nothing changed. A failed commit is logged and its changes are kept for the next one. It never
+    // waits: changes that meet the log being started over go with the next frame's.
     void CommitFrame();
     // Commits now; false when the file could not be written.
     bool Save();
@@ -68,6 +69,8 @@ private:
     using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     PrefStore(std::unique_ptr<PrefDatabase> database, PrefMap values);
+    // Without waiting, a commit that meets the log being started over is put off to the next frame.
+    bool Commit(bool wait);
     void Set(std::string_view key, PrefValue value);
     void MarkDirty(Entries::value_type& entry);
     const PrefValue* Find(std::string_view key) const;
