@@ -1,7 +1,8 @@
 // The heaviest 3D game scene, built twice: once straight on Bullet, once through the engine's components.
-// 400 static boxes form a drum under a parent turning at 500 degrees per second; 1,000 spheres hang on a
-// chain of spring joints, 500 of them tumbling inside the drum and 500 switched off (pooled). Each
-// iteration steps both once; the counters give the time of one step of each and the ratio engine / raw.
+// 400 static boxes form a drum under a parent turning at 500 degrees per second; 500 spheres hang on a
+// chain of spring joints, tumbling inside the drum. 500 more are either switched off (pooled) or all
+// simulated at once, still falling beside the drum as the balls of the previous maze do. Each iteration
+// steps both once; the counters give the time of one step of each and the ratio engine / raw.
 
 #include <benchmark/benchmark.h>
 
@@ -63,16 +64,23 @@ std::vector<Piece> DrumPieces() {
     return out;
 }
 
-// 10 x 10 x 10 places 0.5 apart; the first 500 tumble inside the drum, the rest are pooled.
-glm::vec3 BallPlace(int i) {
-    return {-2.25f + 0.5f * (i % 10), -2.25f + 0.5f * ((i / 10) % 10), -2.0f + 0.5f * (i / 100 % 5)};
+// What becomes of the 500 spheres that are not in play.
+enum class Others { SwitchedOff, Falling };
+
+// 10 x 10 x 10 places 0.5 apart; the first 500 tumble inside the drum. The rest are pooled there, or
+// fall as a block beside the drum.
+glm::vec3 BallPlace(int i, Others others) {
+    glm::vec3 at{-2.25f + 0.5f * (i % 10), -2.25f + 0.5f * ((i / 10) % 10), -2.0f + 0.5f * (i / 100 % 5)};
+    if (i >= kActive && others == Others::Falling) at.x += 20;
+    return at;
 }
 
 // ---- straight on Bullet --------------------------------------------------------
 
 class RawScene {
 public:
-    RawScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    explicit RawScene(Others others)
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         for (const Piece& p : DrumPieces()) {
             auto shape = std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f);
@@ -93,13 +101,14 @@ public:
         btVector3 inertia;
         sphere_->calculateLocalInertia(1, inertia);
         for (int i = 0; i < kActive + kPooled; ++i) {
-            glm::vec3 at = BallPlace(i);
+            glm::vec3 at = BallPlace(i, others);
             btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere_.get(), inertia);
             info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, at.z));
             auto body = std::make_unique<btRigidBody>(info);
             body->setFriction(kRawFriction);
             body->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
-            if (i < kActive) world_.addRigidBody(body.get());  // pooled ones stay out of the world
+            // Pooled ones stay out of the world.
+            if (i < kActive || others == Others::Falling) world_.addRigidBody(body.get());
             balls_.push_back(std::move(body));
         }
         // Like the engine's joints, linked neighbours do not collide.
@@ -178,7 +187,7 @@ public:
 
 class EngineScene {
 public:
-    EngineScene() {
+    explicit EngineScene(Others others) {
         using namespace engine;
         Object* drum = Object::Create("Drum");
         drum->AddComponent<Turner>();
@@ -190,11 +199,13 @@ public:
         }
         Body* previous = nullptr;
         for (int i = 0; i < kActive + kPooled; ++i) {
-            Object* ball = Object::Create("Ball", drum);
-            ball->transform().SetLocalPosition(BallPlace(i));
+            bool falling = i >= kActive && others == Others::Falling;
+            Object* ball = Object::Create("Ball", falling ? nullptr : drum);
+            ball->transform().SetLocalPosition(BallPlace(i, others));
             ball->AddComponent<SphereCollider>()->SetRadius(kBallRadius);
             auto* body = ball->AddComponent<Body>();
             body->SetAngularDrag(0);
+            if (falling) continue;  // loose, as the raw scene's
             auto* spring = ball->AddComponent<SpringJoint>();
             spring->SetSpring(kSpring);
             spring->SetDamper(kDamper);
@@ -215,11 +226,13 @@ private:
     engine::Runtime runtime_;
 };
 
+// Argument 0: the other 500 switched off; 1: all 1,000 simulated at once.
 void BM_DrumScene(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Physics::SetGravity({0, -9.81f, 0});
-    RawScene raw;
-    EngineScene scene;
+    Others others = state.range(0) == 0 ? Others::SwitchedOff : Others::Falling;
+    RawScene raw(others);
+    EngineScene scene(others);
     for (int i = 0; i < 50; ++i) {  // both settle into steady tumbling first
         raw.Step();
         scene.Step();
@@ -240,6 +253,11 @@ void BM_DrumScene(benchmark::State& state) {
     state.counters["engine_ms"] = engineSeconds / steps * 1e3;
     state.counters["engine/raw"] = engineSeconds / rawSeconds;
 }
-BENCHMARK(BM_DrumScene)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(BM_DrumScene)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("all_simulated")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(500);
 
 }  // namespace
