@@ -1,6 +1,8 @@
 #pragma once
 // Process-wide 2D settings (gravity, the layer collision matrix) and world queries.
-// The fixed step is the core's: Time::SetFixedDeltaTime.
+// The fixed step is the core's: Time::SetFixedDeltaTime. Transform writes teleport; a kinematic body
+// that should push what it carries moves by MovePosition/MoveRotation in a per-step hook (called once per
+// frame, the move pushes over the one step that follows it).
 
 #include <optional>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 // Process-wide 3D physics settings, kept across scenes and runtimes, and the 3D queries.
+// A static or kinematic shape that should push what it carries (a tilting plate, a turning maze) is moved
+// in a per-step hook: moved once per frame, it pushes with the whole pose change over one step.
 
 #include <limits>
 #include <vector>
