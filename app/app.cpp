@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
+#include "engine/desktop/desktop_front_end.h"
 #include "engine/input/replay_player.h"
 #include "engine/platform/app_task.h"
 #include "engine/platform/url_opener.h"
@@ -22,7 +23,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
-#include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
 #include "launcher/ads_pump.h"
@@ -40,7 +40,8 @@ std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
     }
     auto player = std::make_unique<engine::ReplayPlayer>(std::move(*replay));
     player->SetClickHandler([](const std::string& target) {
-        if (!engine::ui::ClickButtonByPath(target)) engine::Log::Warning("Replay: no active button '" + target + "'");
+        if (!engine::ui::ClickButtonByPath(target))
+            engine::Log::Warning("Replay: no active button '" + target + "'");
     });
     player->SetAdHandler([](const std::string& word) { launcher::AdsPump::Script(word); });
     return player;

@@ -16,7 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics2d/contact_tracker2d.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/runtime/desktop/desktop_front_end.h"
+#include "engine/desktop/desktop_front_end.h"
 
 #include <algorithm>
 
