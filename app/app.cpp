@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/build_scenes.h"
 #include "app/device_settings.h"
@@ -62,6 +64,18 @@ bool OpenDataDirectory(const Options& o) {
     return true;
 }
 
+// A requested frame that never ran is a request not met: it fails the run.
+int ReportUnreachedScreenshots(const std::vector<engine::ScreenshotRequest>& requests, long long framesRun) {
+    int status = 0;
+    for (const auto& r : requests)
+        if (static_cast<long long>(r.frame) >= framesRun) {
+            std::fprintf(stderr, "--screenshot: frame %llu not taken: only %lld frames ran\n", r.frame,
+                         framesRun);
+            status = 1;
+        }
+    return status;
+}
+
 int RunHeadless(engine::Runtime& runtime, const Options& o) {
     engine::ScreenshotRecorder shots;
     for (const auto& request : o.screenshots) shots.Add(request);
@@ -73,14 +87,14 @@ int RunHeadless(engine::Runtime& runtime, const Options& o) {
         }
     }
     int status = 0;
-    long long frames = o.frames.value_or(60);
-    for (long long i = 0; i < frames && !runtime.IsQuitting(); ++i) {
+    long long frames = o.frames.value_or(60), ran = 0;
+    for (; ran < frames && !runtime.IsQuitting(); ++ran) {
         shots.BeforeStep();
         runtime.Step(o.dt);
         if (!shots.AfterStep()) status = 1;
     }
     shots.End();
-    return status;
+    return std::max(status, ReportUnreachedScreenshots(o.screenshots, ran));
 }
 
 int RunWindowed(engine::Runtime& runtime, const Options& o) {
@@ -92,10 +106,19 @@ int RunWindowed(engine::Runtime& runtime, const Options& o) {
     engine::UrlOpener::SetLaunchEnabled(true);
     engine::AppTask::SetQuitHook([&runtime] { runtime.Quit(); });
     engine::AudioSystem::Current().OpenDevice();
-    window.Run(runtime, o.frames.value_or(-1));
+    int status = 0;
+    // The window renders every frame: a requested one is saved from it before it is shown.
+    long long ran = window.Run(runtime, o.frames.value_or(-1), [&](long long frame) {
+        for (const auto& r : o.screenshots)
+            if (static_cast<long long>(r.frame) == frame && !window.SaveScreenshot(r.file)) {
+                std::fprintf(stderr, "--screenshot: frame %lld could not be saved to %s\n", frame,
+                             r.file.string().c_str());
+                status = 1;
+            }
+    });
     engine::AppTask::SetQuitHook({});
     window.Close();
-    return 0;
+    return std::max(status, ReportUnreachedScreenshots(o.screenshots, ran));
 }
 
 }  // namespace
