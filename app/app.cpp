@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/build_scenes.h"
 #include "app/device_settings.h"
@@ -14,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
+#include "engine/desktop/desktop_front_end.h"
 #include "engine/input/replay_player.h"
 #include "engine/platform/app_task.h"
 #include "engine/platform/url_opener.h"
@@ -22,7 +25,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
-#include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
 #include "launcher/ads_pump.h"
@@ -40,7 +42,8 @@ std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
     }
     auto player = std::make_unique<engine::ReplayPlayer>(std::move(*replay));
     player->SetClickHandler([](const std::string& target) {
-        if (!engine::ui::ClickButtonByPath(target)) engine::Log::Warning("Replay: no active button '" + target + "'");
+        if (!engine::ui::ClickButtonByPath(target))
+            engine::Log::Warning("Replay: no active button '" + target + "'");
     });
     player->SetAdHandler([](const std::string& word) { launcher::AdsPump::Script(word); });
     return player;
@@ -61,6 +64,18 @@ bool OpenDataDirectory(const Options& o) {
     return true;
 }
 
+// A requested frame that never ran is a request not met: it fails the run.
+int ReportUnreachedScreenshots(const std::vector<engine::ScreenshotRequest>& requests, long long framesRun) {
+    int status = 0;
+    for (const auto& r : requests)
+        if (static_cast<long long>(r.frame) >= framesRun) {
+            std::fprintf(stderr, "--screenshot: frame %llu not taken: only %lld frames ran\n", r.frame,
+                         framesRun);
+            status = 1;
+        }
+    return status;
+}
+
 int RunHeadless(engine::Runtime& runtime, const Options& o) {
     engine::ScreenshotRecorder shots;
     for (const auto& request : o.screenshots) shots.Add(request);
@@ -72,14 +87,14 @@ int RunHeadless(engine::Runtime& runtime, const Options& o) {
         }
     }
     int status = 0;
-    long long frames = o.frames.value_or(60);
-    for (long long i = 0; i < frames && !runtime.IsQuitting(); ++i) {
+    long long frames = o.frames.value_or(60), ran = 0;
+    for (; ran < frames && !runtime.IsQuitting(); ++ran) {
         shots.BeforeStep();
         runtime.Step(o.dt);
         if (!shots.AfterStep()) status = 1;
     }
     shots.End();
-    return status;
+    return std::max(status, ReportUnreachedScreenshots(o.screenshots, ran));
 }
 
 int RunWindowed(engine::Runtime& runtime, const Options& o) {
@@ -91,10 +106,19 @@ int RunWindowed(engine::Runtime& runtime, const Options& o) {
     engine::UrlOpener::SetLaunchEnabled(true);
     engine::AppTask::SetQuitHook([&runtime] { runtime.Quit(); });
     engine::AudioSystem::Current().OpenDevice();
-    window.Run(runtime, o.frames.value_or(-1));
+    int status = 0;
+    // The window renders every frame: a requested one is saved from it before it is shown.
+    long long ran = window.Run(runtime, o.frames.value_or(-1), [&](long long frame) {
+        for (const auto& r : o.screenshots)
+            if (static_cast<long long>(r.frame) == frame && !window.SaveScreenshot(r.file)) {
+                std::fprintf(stderr, "--screenshot: frame %lld could not be saved to %s\n", frame,
+                             r.file.string().c_str());
+                status = 1;
+            }
+    });
     engine::AppTask::SetQuitHook({});
     window.Close();
-    return 0;
+    return std::max(status, ReportUnreachedScreenshots(o.screenshots, ran));
 }
 
 }  // namespace

@@ -2,7 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <regex>
 
 namespace app {
@@ -16,17 +24,40 @@ static bool ParseSize(const std::string& text, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
+// Digits only, no sign, within range.
+static std::optional<unsigned long long> ParseWhole(const std::string& text) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    unsigned long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        return std::nullopt;
+    return value;
+}
+
+// A finite number of seconds, 0 or more.
+static std::optional<float> ParseSeconds(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value) ||
+        value < 0 || value > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
 ParseResult ParseOptions(int argc, char** argv) {
     CLI::App cli{"arcade: a launcher and seven one-touch games"};
     Options o;
-    std::string size, seedText;
+    std::string size, seedText, framesText, dtText;
     std::vector<std::string> shots;
-    long long frames = -1;
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_option("--size", size, "Screen size WxH");
     cli.add_option("--scene", o.scene, "Open this scene directly");
-    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--dt", o.dt, "Seconds per frame when headless")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", framesText, "Stop after N frames");
+    cli.add_option("--dt", dtText, "Seconds per frame when headless");
     cli.add_option("--replay", o.replay, "Feed input from a replay file");
     cli.add_option("--screenshot", shots, "FRAME:FILE.png, save that frame");
     cli.add_option("--data-dir", o.dataDir, "Where the preference store and settings live");
@@ -57,18 +88,31 @@ ParseResult ParseOptions(int argc, char** argv) {
         }
         o.screenshots.push_back(*shot);
     }
+    if (!framesText.empty()) {
+        auto frames = ParseWhole(framesText);
+        if (!frames) {
+            std::fprintf(stderr, "--frames must be a whole number of frames ≥ 0, got '%s'\n",
+                         framesText.c_str());
+            return {std::nullopt, 2};
+        }
+        o.frames = static_cast<long long>(*frames);
+    }
+    if (!dtText.empty()) {
+        auto dt = ParseSeconds(dtText);
+        if (!dt) {
+            std::fprintf(stderr, "--dt must be a finite number of seconds ≥ 0, got '%s'\n", dtText.c_str());
+            return {std::nullopt, 2};
+        }
+        o.dt = *dt;
+    }
     if (!seedText.empty()) {
-        try {
-            size_t used = 0;
-            unsigned long value = std::stoul(seedText, &used);
-            if (used != seedText.size()) throw std::invalid_argument("trailing");
-            o.seed = static_cast<unsigned>(value);
-        } catch (...) {
+        auto seed = ParseWhole(seedText);
+        if (!seed || *seed > std::numeric_limits<unsigned>::max()) {
             std::fprintf(stderr, "--seed: expected a whole number, got '%s'\n", seedText.c_str());
             return {std::nullopt, 2};
         }
+        o.seed = static_cast<unsigned>(*seed);
     }
-    if (frames >= 0) o.frames = frames;
     return {o, 0};
 }
 

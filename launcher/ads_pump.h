@@ -7,7 +7,7 @@
 
 #include "engine/ads/ad_network.h"
 #include "engine/ads/main_thread_queue.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace launcher {
 

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "engine/anim/animated_component.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/guard.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 
 AnimationSystem* AnimationSystem::Get() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? &rt->System<AnimationSystem>() : nullptr;
 }
 
 AnimationSystem* AnimationSystem::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<AnimationSystem>() : nullptr;
 }
 
@@ -32,7 +33,7 @@ void AnimationSystem::OnAfterUpdate(float deltaTime, float unscaledDeltaTime) {
         AnimatedComponent* c = ref.get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         float dt = c->TimeMode() == AnimationTime::Unscaled ? unscaledDeltaTime : deltaTime;
-        Runtime::Guard(c, "animation", [&] { c->Advance(dt); });
+        Guard(c, "animation", [&] { c->Advance(dt); });
     }
 }
 

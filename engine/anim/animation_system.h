@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {
@@ -368,7 +368,7 @@ void Animator::RunHooks(std::size_t index, int hook, const StopCheck& stopped) {
         AnimatorStateInfo info = Info(l, state, l.time);
         StateBehaviour& b = *behaviours[i];
         int layerIndex = static_cast<int>(index);
-        Runtime::Guard(this, HookName(hook), [&] {
+        Guard(this, HookName(hook), [&] {
             if (hook == kEnter)
                 b.OnStateEnter(*this, info, layerIndex);
             else if (hook == kUpdate)

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ AudioSource::~AudioSource() {
 
 VoiceMixer* AudioSource::Mixer() {
     if (!mixer_) {
-        if (!Runtime::TryCurrent()) {
+        if (!World::TryCurrent()) {
             Log::Error("AudioSource used with no runtime live");
             return nullptr;
         }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/null/null_audio_backend.h"
 #include "engine/audio/sdl/sdl_audio_backend.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Current() {
-    return Runtime::Current().System<AudioSystem>();
+    return World::Current().System<AudioSystem>();
 }
 
 bool AudioSystem::OpenDevice() {

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/voice_mixer.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

@@ -25,11 +25,15 @@ public:
     ~Component() override;
 
     Object& object() const { return *object_; }
+    bool HasObject() const { return object_ != nullptr; }
     Transform& transform() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Enabled and waiting for its first-frame hook: until that runs it is neither stepped nor called
+    // back (a component disabled from the start still hears contacts).
+    bool AwaitsFirstFrame() const { return queuedForStart_ && !started_; }
 
     // Demangled class name, as --dump-scene and error messages show it.
     std::string TypeName() const;
@@ -63,6 +67,7 @@ public:
     virtual void OnTriggerExit(Collider&) {}
 
     // Routines owned by this component: they end when its object is deactivated or destroyed.
+    // These and the delayed calls below are defined by engine/time, which owns the scheduler.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -84,7 +89,7 @@ public:
 
 private:
     friend class Object;
-    friend class Runtime;
+    friend class World;
 
     Object* object_ = nullptr;
     bool enabled_ = true;
@@ -95,7 +100,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     bool destroyHookRan_ = false;  // OnDestroy runs once, even if it destroys its own object
-    bool awaitingBatch_ = false;  // built in a batch whose hooks have not run yet
+    bool awaitingBatch_ = false;   // built in a batch whose hooks have not run yet
     std::map<std::string, std::function<void(const std::any&)>> methods_;
 };
 

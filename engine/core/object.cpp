@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/core/object_host.h"
 #include "engine/core/scene.h"
-#include "engine/runtime/runtime.h"
 
 namespace engine {
 
@@ -14,7 +14,6 @@ Object::Object(std::string name) : name_(std::move(name)), transform_(*this) {}
 Object::~Object() = default;
 
 Object* Object::Create(const std::string& name, Object* parent) {
-    Runtime& rt = Runtime::Current();
     auto owned = std::unique_ptr<Object>(new Object(name));
     Object* raw = owned.get();
     if (parent) {
@@ -23,8 +22,7 @@ Object* Object::Create(const std::string& name, Object* parent) {
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
-        Scene* scene = rt.BuildingScene() ? rt.BuildingScene() : rt.ActiveScene();
-        if (!scene) scene = &rt.PersistentScene();
+        Scene* scene = &ObjectHost::Current().SceneForNewRoots();
         raw->scene_ = scene;
         raw->activeInHierarchy_ = true;
         scene->roots_.push_back(std::move(owned));
@@ -36,7 +34,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
-    Runtime::Current().ComponentAttached(raw);
+    ObjectHost::Current().ComponentAttached(*raw);
 }
 
 std::string Object::Path() const {
@@ -58,9 +56,9 @@ void Object::RefreshActiveInHierarchy() {
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
-    Runtime& rt = Runtime::Current();
-    for (Object* o : deactivated) rt.ObjectDeactivated(o);
-    for (Object* o : activated) rt.ObjectActivated(o);
+    ObjectHost& host = ObjectHost::Current();
+    for (Object* o : deactivated) host.ObjectDeactivated(*o);
+    for (Object* o : activated) host.ObjectActivated(*o);
 }
 
 void Object::SetActive(bool active) {
@@ -85,7 +83,7 @@ void Object::SetParentInternal(Object* parent, int index) {
     if (!owned) return;
     parent_ = parent;
     transform_.WorldChanged();  // before the activation hooks below, which may read poses
-    Scene* newScene = parent ? parent->scene_ : (scene_ ? scene_ : Runtime::Current().ActiveScene());
+    Scene* newScene = parent ? parent->scene_ : (scene_ ? scene_ : ObjectHost::Current().ActiveScene());
     auto& list = parent ? parent->children_ : newScene->roots_;
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, std::move(owned));
@@ -121,19 +119,19 @@ void Object::BroadcastMessage(const std::string& method, const std::any& argumen
 }
 
 void Destroy(Object* object) {
-    if (object) Runtime::Current().RequestDestroy(object, 0);
+    if (object) ObjectHost::Current().RequestDestroy(*object, 0);
 }
 void Destroy(Object* object, float seconds) {
-    if (object) Runtime::Current().RequestDestroy(object, seconds);
+    if (object) ObjectHost::Current().RequestDestroy(*object, seconds);
 }
 void Destroy(Component* component) {
-    if (component) Runtime::Current().RequestDestroy(component);
+    if (component) ObjectHost::Current().RequestDestroy(*component);
 }
 void DestroyImmediate(Object* object) {
-    if (object) Runtime::Current().DestroyNow(object);
+    if (object) ObjectHost::Current().DestroyNow(*object);
 }
 void DestroyImmediate(Component* component) {
-    if (component) Runtime::Current().DestroyNow(component);
+    if (component) ObjectHost::Current().DestroyNow(*component);
 }
 
 void DontDestroyOnLoad(Object* object) {
@@ -142,8 +140,7 @@ void DontDestroyOnLoad(Object* object) {
         Log::Warning("DontDestroyOnLoad only works for root objects: " + object->Path());
         return;
     }
-    Runtime& rt = Runtime::Current();
-    Scene& keep = rt.PersistentScene();
+    Scene& keep = ObjectHost::Current().PersistentScene();
     if (object->scene() == &keep) return;
     object->transform().SetParent(nullptr);
     Scene* from = object->scene();
@@ -174,14 +171,14 @@ static Object* FindIn(const std::vector<std::unique_ptr<Object>>& list,
 }
 
 static Object* FindAnywhere(const std::function<bool(const Object&)>& match) {
-    Runtime& rt = Runtime::Current();
-    if (Scene* s = rt.ActiveScene())
+    ObjectHost& host = ObjectHost::Current();
+    if (Scene* s = host.ActiveScene())
         for (Object* root : s->RootObjects())
             if (root->ActiveInHierarchy() && !root->IsDestroyRequested()) {
                 if (match(*root)) return root;
                 if (Object* hit = FindIn(root->Children(), match)) return hit;
             }
-    for (Object* root : rt.PersistentScene().RootObjects())
+    for (Object* root : host.PersistentScene().RootObjects())
         if (root->ActiveInHierarchy() && !root->IsDestroyRequested()) {
             if (match(*root)) return root;
             if (Object* hit = FindIn(root->Children(), match)) return hit;
@@ -216,7 +213,7 @@ std::vector<Object*> FindObjectsWithTag(const std::string& tag) {
 }
 
 std::vector<Component*> AllComponents() {
-    return Runtime::Current().LiveComponents();
+    return ObjectHost::Current().LiveComponents();
 }
 
 }  // namespace engine

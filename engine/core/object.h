@@ -103,7 +103,7 @@ public:
 
 private:
     friend class Transform;
-    friend class Runtime;
+    friend class World;
     friend class Scene;
     friend void DontDestroyOnLoad(Object*);
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/object_host.h"
 
 namespace engine {
 namespace {
@@ -57,7 +57,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("Scene '" + name + "' is not in the build's scene list");
         return;
     }
-    Runtime::Current().RequestLoad(index);
+    ObjectHost::Current().RequestLoad(index, nullptr);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -66,7 +66,7 @@ void SceneManager::LoadScene(int buildIndex) {
                    " is not in the build's scene list");
         return;
     }
-    Runtime::Current().RequestLoad(buildIndex);
+    ObjectHost::Current().RequestLoad(buildIndex, nullptr);
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -78,16 +78,16 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
         return op;
     }
     op->buildIndex = index;
-    Runtime::Current().RequestLoad(index, op);
+    ObjectHost::Current().RequestLoad(index, op);
     return op;
 }
 
 void SceneManager::ReloadActiveScene() {
-    if (Scene* s = ActiveScene()) Runtime::Current().RequestLoad(s->BuildIndex());
+    if (Scene* s = ActiveScene()) ObjectHost::Current().RequestLoad(s->BuildIndex(), nullptr);
 }
 
 Scene* SceneManager::ActiveScene() {
-    return Runtime::Current().ActiveScene();
+    return ObjectHost::Current().ActiveScene();
 }
 
 std::string SceneManager::ActiveSceneName() {
@@ -95,12 +95,12 @@ std::string SceneManager::ActiveSceneName() {
     return s ? s->Name() : std::string();
 }
 
-int SceneManager::AddLoadedListener(LoadedCallback callback) {
-    return Runtime::Current().AddLoadedListener(std::move(callback));
+int SceneManager::AddLoadedListener(const Trackable& owner, LoadedCallback callback) {
+    return ObjectHost::Current().AddLoadedListener(owner, std::move(callback));
 }
 
 void SceneManager::RemoveLoadedListener(int token) {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveLoadedListener(token);
+    if (ObjectHost* host = ObjectHost::TryCurrent()) host->RemoveLoadedListener(token);
 }
 
 }  // namespace engine

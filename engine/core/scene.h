@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Trackable;
 
 class Scene {
 public:
@@ -20,7 +21,8 @@ public:
 
 private:
     friend class Object;
-    friend class Runtime;
+    class Trackable;
+    friend class World;
     friend class Transform;
     friend void DontDestroyOnLoad(Object*);
     std::string name_;
@@ -65,9 +67,10 @@ public:
     static Scene* ActiveScene();
     static std::string ActiveSceneName();
 
-    // After the new scene's create and enable hooks, before its first-frame hooks.
+    // After the new scene's create and enable hooks, before its first-frame hooks. The listener
+    // belongs to its owner (a component or object) and is dropped when the owner is destroyed.
     using LoadedCallback = std::function<void(Scene&, LoadMode)>;
-    static int AddLoadedListener(LoadedCallback callback);
+    static int AddLoadedListener(const Trackable& owner, LoadedCallback callback);
     static void RemoveLoadedListener(int token);
 };
 

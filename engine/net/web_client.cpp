@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/net/image_decoder.h"
 #include "engine/net/web_pump.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 namespace {
@@ -164,7 +164,7 @@ WebRequestHandle WebClient::GetImage(std::string url, WebRequest::Callback onCom
 WebRequestHandle WebClient::Start(std::string url, bool decodeImage, WebRequest::Callback onComplete,
                                   const WebRequestOptions& options) {
     // The live runtime pumps requests from now on.
-    if (Runtime* rt = Runtime::TryCurrent()) rt->System<WebPump>();
+    if (World* rt = World::TryCurrent()) rt->System<WebPump>();
     ClientState& state = State();
     WebRequestHandle request(new WebRequest(std::move(url), decodeImage, options, std::move(onComplete)));
     WebRequestOptions& opts = request->options_;

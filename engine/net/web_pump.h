@@ -1,7 +1,7 @@
 #pragma once
 // Pumps the web client once a frame, so completions arrive on the main thread.
 
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

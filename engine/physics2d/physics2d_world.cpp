@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics2d/body2d.h"
@@ -12,8 +13,8 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/physics2d_settings.h"
-#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 namespace {
@@ -63,11 +64,11 @@ Physics2DWorld::~Physics2DWorld() {
 }
 
 Physics2DWorld& Physics2DWorld::Get() {
-    return Runtime::Current().System<Physics2DWorld>();
+    return World::Current().System<Physics2DWorld>();
 }
 
 Physics2DWorld* Physics2DWorld::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<Physics2DWorld>() : nullptr;
 }
 
@@ -454,25 +455,25 @@ void Physics2DWorld::Deliver(const ContactEvent2D& e, bool toA) {
         receiverScratch_.clear();
         for (const auto& c : o->Components()) receiverScratch_.push_back(c.get());
         for (Component* c : receiverScratch_) {
-            if (!c->IsAlive()) continue;
+            if (!c->IsAlive() || c->AwaitsFirstFrame()) continue;
             switch (e.phase) {
                 case ContactPhase2D::Enter:
                     if (e.trigger)
-                        Runtime::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*other); });
+                        Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(*other); });
                     else
-                        Runtime::Guard(c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(collision); });
+                        Guard(c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(collision); });
                     break;
                 case ContactPhase2D::Stay:
                     if (e.trigger)
-                        Runtime::Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*other); });
+                        Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(*other); });
                     else
-                        Runtime::Guard(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(collision); });
+                        Guard(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(collision); });
                     break;
                 case ContactPhase2D::Exit:
                     if (e.trigger)
-                        Runtime::Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*other); });
+                        Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(*other); });
                     else
-                        Runtime::Guard(c, "OnCollisionExit2D", [&] { c->OnCollisionExit2D(collision); });
+                        Guard(c, "OnCollisionExit2D", [&] { c->OnCollisionExit2D(collision); });
                     break;
             }
         }

@@ -25,7 +25,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics2d/contact_tracker2d.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

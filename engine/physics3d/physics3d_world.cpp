@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
@@ -15,7 +16,7 @@
 #include "engine/physics3d/collision_groups.h"
 #include "engine/physics3d/joint.h"
 #include "engine/physics3d/world_pose.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 
@@ -121,11 +122,11 @@ Physics3DWorld::~Physics3DWorld() {
 }
 
 Physics3DWorld& Physics3DWorld::Current() {
-    return Runtime::Current().System<Physics3DWorld>();
+    return World::Current().System<Physics3DWorld>();
 }
 
 Physics3DWorld* Physics3DWorld::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<Physics3DWorld>() : nullptr;
 }
 
@@ -518,16 +519,16 @@ void Physics3DWorld::Deliver(const ContactEvent& e, bool toA) {
     using Phase = ContactEvent::Phase;
     if (e.trigger) {
         for (Component* c : receivers_) {
-            if (!c->IsAlive()) continue;
+            if (!c->IsAlive() || c->AwaitsFirstFrame()) continue;
             switch (e.phase) {
                 case Phase::Enter:
-                    Runtime::Guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+                    Guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
                     break;
                 case Phase::Stay:
-                    Runtime::Guard(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+                    Guard(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
                     break;
                 case Phase::Exit:
-                    Runtime::Guard(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+                    Guard(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
                     break;
             }
         }
@@ -543,16 +544,16 @@ void Physics3DWorld::Deliver(const ContactEvent& e, bool toA) {
             collision_.contacts.push_back(
                 toA ? p : ContactPoint{p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
     for (Component* c : receivers_) {
-        if (!c->IsAlive()) continue;
+        if (!c->IsAlive() || c->AwaitsFirstFrame()) continue;
         switch (e.phase) {
             case Phase::Enter:
-                Runtime::Guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision_); });
+                Guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision_); });
                 break;
             case Phase::Stay:
-                Runtime::Guard(c, "OnCollisionStay", [&] { c->OnCollisionStay(collision_); });
+                Guard(c, "OnCollisionStay", [&] { c->OnCollisionStay(collision_); });
                 break;
             case Phase::Exit:
-                Runtime::Guard(c, "OnCollisionExit", [&] { c->OnCollisionExit(collision_); });
+                Guard(c, "OnCollisionExit", [&] { c->OnCollisionExit(collision_); });
                 break;
         }
     }

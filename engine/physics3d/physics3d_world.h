@@ -36,7 +36,7 @@
 #include "engine/physics3d/collision.h"
 #include "engine/physics3d/contact_tracker.h"
 #include "engine/physics3d/physics.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 class btBroadphaseInterface;
 class btCollisionObject;

@@ -1,7 +1,7 @@
 #include "engine/prefs/prefs.h"
 
 #include "engine/prefs/prefs_system.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ PrefStore& Prefs::Current() {
     auto& slot = Slot();
     if (!slot) slot = PrefStore::InMemory();
     // Whoever touches the store gets its writes committed at the end of the frame.
-    if (Runtime* rt = Runtime::TryCurrent()) rt->System<PrefsSystem>();
+    if (World* rt = World::TryCurrent()) rt->System<PrefsSystem>();
     return *slot;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Commits the frame's preference writes at the end of every frame and saves at quit.
 
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

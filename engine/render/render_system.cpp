@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 
@@ -19,12 +20,12 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem* RenderSystem::Get() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? &rt->System<RenderSystem>() : nullptr;
 }
 
 RenderSystem* RenderSystem::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<RenderSystem>() : nullptr;
 }
 
@@ -62,7 +63,7 @@ void RenderSystem::Collect(const Camera& camera, RenderList& out) const {
         const Object& o = r->object();
         if (!r->Enabled() || !o.ActiveInHierarchy() || !camera.SeesLayer(o.Layer())) continue;
         std::size_t before = out.sprites.size() + out.meshes.size() + out.geometry.size();
-        Runtime::Guard(r, "Submit", [&] { r->Submit(out); });
+        Guard(r, "Submit", [&] { r->Submit(out); });
         if (out.sprites.size() + out.meshes.size() + out.geometry.size() > before) r->MarkVisible(true);
     }
 }

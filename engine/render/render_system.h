@@ -7,7 +7,7 @@
 
 #include "engine/render/render_backend.h"
 #include "engine/render/render_list.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

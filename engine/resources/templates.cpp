@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 namespace {
@@ -33,10 +33,34 @@ void Templates::Clear() {
     Registry().clear();
 }
 
-static Object* Build(const Template& original, Object* parent, bool active, const glm::vec3* position,
-                     const glm::quat* rotation) {
-    Runtime& rt = Runtime::Current();
-    rt.BeginBatch();
+namespace {
+
+// What a copy of a live object takes from it on top of its template's build.
+struct ModelState {
+    const Object& model;
+
+    void ApplyTo(Object& copy, bool underParent) const {
+        copy.SetName(model.Name());
+        copy.SetTag(model.Tag());
+        copy.SetLayer(model.Layer());
+        const Transform& from = model.transform();
+        Transform& to = copy.transform();
+        if (underParent) {  // like a template root: the pose is taken as local to the parent
+            to.SetLocalPosition(from.LocalPosition());
+            to.SetLocalRotation(from.LocalRotation());
+            to.SetLocalScale(from.LocalScale());
+        } else {
+            to.SetPosition(from.Position());
+            to.SetRotation(from.Rotation());
+            to.SetLocalScale(from.LossyScale());
+        }
+    }
+};
+
+Object* Build(const Template& original, Object* parent, const ModelState* model, const glm::vec3* position,
+              const glm::quat* rotation) {
+    World& world = World::Current();
+    world.BeginBatch();
     Object* root = nullptr;
     try {
         root = original.Build();
@@ -45,39 +69,43 @@ static Object* Build(const Template& original, Object* parent, bool active, cons
     }
     if (root) {
         root->SetOrigin(&original);
-        if (!active) root->SetActive(false);
+        if (model && !model->model.ActiveSelf()) root->SetActive(false);
         if (parent) root->transform().SetParent(&parent->transform(), false);
+        if (model) model->ApplyTo(*root, parent != nullptr);
         if (position) root->transform().SetPosition(*position);
         if (rotation) root->transform().SetRotation(*rotation);
     }
-    rt.EndBatch();
+    world.EndBatch();
     return root;
 }
 
+const Template* OriginOf(const Object& model) {
+    if (!model.Origin()) Log::Error("Cannot copy '" + model.Path() + "': it was not built from a template");
+    return model.Origin();
+}
+
+}  // namespace
+
 Object* Instantiate(const Template& original, Object* parent) {
-    return Build(original, parent, true, nullptr, nullptr);
+    return Build(original, parent, nullptr, nullptr, nullptr);
 }
 
 Object* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                     Object* parent) {
-    return Build(original, parent, true, &position, &rotation);
+    return Build(original, parent, nullptr, &position, &rotation);
 }
 
 Object* Instantiate(const Object& model, Object* parent) {
-    if (!model.Origin()) {
-        Log::Error("Cannot copy '" + model.Path() + "': it was not built from a template");
-        return nullptr;
-    }
-    return Build(*model.Origin(), parent, model.ActiveSelf(), nullptr, nullptr);
+    const Template* origin = OriginOf(model);
+    ModelState state{model};
+    return origin ? Build(*origin, parent, &state, nullptr, nullptr) : nullptr;
 }
 
 Object* Instantiate(const Object& model, const glm::vec3& position, const glm::quat& rotation,
                     Object* parent) {
-    if (!model.Origin()) {
-        Log::Error("Cannot copy '" + model.Path() + "': it was not built from a template");
-        return nullptr;
-    }
-    return Build(*model.Origin(), parent, model.ActiveSelf(), &position, &rotation);
+    const Template* origin = OriginOf(model);
+    ModelState state{model};
+    return origin ? Build(*origin, parent, &state, &position, &rotation) : nullptr;
 }
 
 }  // namespace engine

@@ -37,7 +37,9 @@ public:
 Object* Instantiate(const Template& original, Object* parent = nullptr);
 Object* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                     Object* parent = nullptr);
-// Copies a live object: the factory that built it builds a fresh one with the source's active flag.
+// Copies a live object: the template that built it builds a fresh one, which then takes the
+// model's current name, tag, layer, pose, scale and active flag (a given position and rotation
+// win over the model's). A model built from no template is refused with a log line: none.
 Object* Instantiate(const Object& model, Object* parent = nullptr);
 Object* Instantiate(const Object& model, const glm::vec3& position, const glm::quat& rotation,
                     Object* parent = nullptr);

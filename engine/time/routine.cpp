@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/time/scheduler.h"
 
 namespace engine {
 
@@ -22,14 +22,14 @@ Routine::~Routine() {
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
     auto parent = awaiting.promise().state.lock();
-    Runtime& rt = Runtime::Current();
-    auto child = rt.StartRoutineHandle(parent ? parent->owner : nullptr, Release());
+    Scheduler& scheduler = Scheduler::Current();
+    auto child = scheduler.routines.StartChild(parent, Release());
     if (!child || child->done) return false;  // finished at once: carry on without suspending
     RoutineWait& w = awaiting.promise().wait;
     w = RoutineWait{};
     w.kind = WaitKind::Routine;
     w.other = std::move(child);
-    w.frame = rt.time().frameCount;
+    w.frame = scheduler.time.frameCount;
     return true;
 }
 
@@ -38,11 +38,11 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> a
     w = RoutineWait{};
     w.kind = WaitKind::Routine;
     w.other = state_;
-    w.frame = Runtime::Current().time().frameCount;
+    w.frame = Scheduler::Current().time.frameCount;
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    TimeState& t = Runtime::Current().time();
+    TimeState& t = Scheduler::Current().time;
     wait.frame = t.frameCount;
     wait.fixedStep = t.fixedStepCount;
     if (wait.kind == WaitKind::ScaledSeconds) wait.until += t.time;

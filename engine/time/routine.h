@@ -8,6 +8,16 @@
 //   }
 //   handle = StartRoutine(Blink(this));
 //
+// co_await of a routine call runs that routine as part of this one: stopping this one (or its
+// owner going inactive) stops the whole chain. co_await of a RoutineHandle waits for a routine
+// started on its own, which keeps running if the waiting one stops.
+//
+// A routine started on another component (other->StartRoutine(...)) may outlive the caller: it
+// captures handles (Ref) to what it touches, never the caller's `this` or its locals.
+//
+// Shapes that should push what they carry (tilting plates, turning mazes) move in per-step hooks
+// or after WaitFixedStep; a move made once per frame pushes with the pose change over one step.
+//
 // Build a capturing lambda outside the co_await expression (or capture by reference): GCC 12
 // destroys the captures of a lambda written inside co_await twice.
 
@@ -74,7 +84,8 @@ public:
         return h;
     }
 
-    // co_await on a routine starts it on the same owner and waits until it ends.
+    // co_await on a routine starts it on the same owner, as part of the awaiting routine, and
+    // waits until it ends.
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<promise_type> awaiting);
     void await_resume() const noexcept {}
@@ -88,6 +99,7 @@ struct RoutineState {
     Routine::Handle handle;
     Component* owner = nullptr;
     std::shared_ptr<struct Lifeline> ownerLife;
+    std::shared_ptr<RoutineState> child;  // started by co_await of a routine call; stops with this
     bool done = false;
     bool running = false;
     bool stopRequested = false;

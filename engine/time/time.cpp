@@ -1,15 +1,20 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/log.h"
+#include "engine/time/scheduler.h"
 
 namespace engine {
+namespace {
+float g_fixedDeltaTime = 0.02f;
+}
 
 TimeState& Time::State() {
-    static TimeState idle;  // read when no runtime is live
-    Runtime* rt = Runtime::TryCurrent();
-    return rt ? rt->time() : idle;
+    static TimeState idle;  // read when no tree is live
+    Scheduler* scheduler = Scheduler::TryCurrent();
+    return scheduler ? scheduler->time : idle;
 }
 
 float Time::DeltaTime() {
@@ -23,8 +28,17 @@ float Time::UnscaledDeltaTime() {
 float Time::SmoothDeltaTime() {
     return State().smoothDeltaTime;
 }
-float Time::FixedDeltaTime() { return Runtime::FixedDeltaTime(); }
-void Time::SetFixedDeltaTime(float seconds) { Runtime::SetFixedDeltaTime(seconds); }
+float Time::FixedDeltaTime() {
+    return g_fixedDeltaTime;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        Log::Error("Fixed step must be positive");
+        return;
+    }
+    g_fixedDeltaTime = seconds;
+}
 float Time::TimeSinceStartup() {
     TimeState& t = State();
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);

@@ -1,5 +1,5 @@
 #pragma once
-// Frame time as game code reads it. Values belong to the running runtime.
+// Frame time as game code reads it. Values belong to the live tree.
 
 namespace engine {
 

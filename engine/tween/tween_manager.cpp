@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine::tween_detail {
@@ -45,7 +45,7 @@ Manager& Manager::Instance() {
 
 void Manager::Add(std::shared_ptr<Node> node) {
     // The live runtime ticks tweens from now on.
-    if (Runtime* rt = Runtime::TryCurrent()) rt->System<TweenSystem>();
+    if (World* rt = World::TryCurrent()) rt->System<TweenSystem>();
     (ticking_ ? added_ : active_).push_back(std::move(node));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ticks the tweens once a frame, after per-frame hooks, routines and delayed calls.
 
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 
 namespace engine {
 

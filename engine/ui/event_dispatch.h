@@ -6,9 +6,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/runtime/runtime.h"
 #include "engine/ui/event_handlers.h"
 
 namespace engine::ui {
@@ -38,7 +38,7 @@ bool Execute(Object* object, F&& fn) {
     for (Ref<Component>& ref : targets) {
         Component* c = ref.get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        Runtime::Guard(c, "a UI event", [&] { fn(*dynamic_cast<Handler*>(c)); });
+        Guard(c, "a UI event", [&] { fn(*dynamic_cast<Handler*>(c)); });
     }
     return true;
 }

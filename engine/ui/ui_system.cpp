@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/draw2d.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_dispatch.h"
@@ -21,13 +22,13 @@ namespace engine::ui {
 UiSystem::UiSystem() : pointers_(*this) {}
 
 UiSystem& UiSystem::Get() {
-    UiSystem& system = Runtime::Current().System<UiSystem>();
+    UiSystem& system = World::Current().System<UiSystem>();
     RenderSystem::Get();
     return system;
 }
 
 UiSystem* UiSystem::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<UiSystem>() : nullptr;
 }
 
@@ -63,7 +64,7 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 void UiSystem::UpdateLayout() {
     for (Canvas* canvas : RootCanvases()) {
-        Runtime::Guard(canvas, "UI layout", [&] {
+        Guard(canvas, "UI layout", [&] {
             for (CanvasScaler* scaler : canvas->object().GetComponents<CanvasScaler>())
                 if (scaler->Enabled()) scaler->Recompute();
             canvas->UpdatePlacement();
@@ -112,7 +113,7 @@ void DrawDebugLabel(const DebugLabel& label) {
 void UiSystem::Draw() {
     for (const UiElement& e : CollectElements(RootCanvases())) {
         if (!e.visible) continue;
-        Runtime::Guard(e.graphic, "UI drawing", [&] { e.graphic->Draw(e.Context()); });
+        Guard(e.graphic, "UI drawing", [&] { e.graphic->Draw(e.Context()); });
     }
     for (const DebugLabel& label : debugLabels_) DrawDebugLabel(label);
     debugLabels_.clear();

@@ -12,7 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/render_system.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/tree/frame_system.h"
 #include "engine/ui/debug_overlay.h"
 #include "engine/ui/element_list.h"
 #include "engine/ui/pointer_input.h"

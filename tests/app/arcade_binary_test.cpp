@@ -20,8 +20,9 @@ struct RunResult {
     std::string out;
 };
 
-RunResult RunArcade(const std::string& args) {
-    std::string command = std::string(ARCADE_BINARY) + " " + args + " 2>/dev/null";
+// keepErrors: what the program writes to stderr comes after its standard output.
+RunResult RunArcade(const std::string& args, bool keepErrors = false) {
+    std::string command = std::string(ARCADE_BINARY) + " " + args + (keepErrors ? " 2>&1" : " 2>/dev/null");
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -77,6 +78,50 @@ TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
     EXPECT_EQ(RunArcade("--headless --no-such-flag" + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --size 12 " + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --scene NoSuchScene" + data).exitCode, 2);
+}
+
+TEST_F(ArcadeBinary, NumbersOutOfRangeAreRefusedInTheProgramsOwnWords) {
+    struct Case {
+        const char* flag;
+        const char* message;
+    };
+    const char* dtMessage = "--dt must be a finite number of seconds ≥ 0";
+    const char* framesMessage = "--frames must be a whole number of frames ≥ 0";
+    for (Case c : {Case{"--dt nan", dtMessage}, Case{"--dt inf", dtMessage}, Case{"--dt -inf", dtMessage},
+                   Case{"--dt -0.5", dtMessage}, Case{"--dt 1e999", dtMessage}, Case{"--dt 0.1s", dtMessage},
+                   Case{"--frames -5", framesMessage}, Case{"--frames 2.5", framesMessage},
+                   Case{"--frames 99999999999999999999999", framesMessage}}) {
+        SCOPED_TRACE(c.flag);
+        RunResult r = RunArcade(
+            std::string("--headless --scene Demo ") + c.flag + " --data-dir " + (dir_ / "d").string(), true);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_LT(r.out.size(), 200u) << "one line, not the parser's bound: " << r.out;
+    }
+    RunResult still =
+        RunArcade("--headless --scene Demo --dt 0 --frames 0 --data-dir " + (dir_ / "d").string());
+    EXPECT_EQ(still.exitCode, 0) << "zero is a valid frame time and frame count";
+}
+
+TEST_F(ArcadeBinary, ScreenshotsAreTakenInWindowModeToo) {
+    fs::path shot = dir_ / "window.png";
+    std::string data = " --data-dir " + (dir_ / "d").string();
+    RunResult r = RunArcade("--scene Demo --frames 4 --screenshot 2:" + shot.string() + data, true);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(fs::exists(shot));
+    std::ifstream png(shot, std::ios::binary);
+    std::string magic(8, '\0');
+    png.read(magic.data(), 8);
+    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+
+    for (const char* mode : {"--headless ", ""}) {
+        SCOPED_TRACE(*mode ? "headless" : "window");
+        RunResult late = RunArcade(std::string(mode) + "--scene Demo --frames 2 --screenshot 5:" +
+                                       (dir_ / "late.png").string() + data,
+                                   true);
+        EXPECT_EQ(late.exitCode, 1) << "a frame that never ran is a request not met";
+        EXPECT_NE(late.out.find("frame 5 not taken"), std::string::npos) << late.out;
+    }
 }
 
 }  // namespace

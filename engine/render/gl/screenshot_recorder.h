@@ -40,7 +40,7 @@ public:
     // Opens an offscreen GL window of the current render size and gives the running runtime's
     // renderer the GL backend. False (with the reason) when GL is not available.
     bool Begin(std::string* error);
-    // Around each Runtime::Step. AfterStep returns false if a screenshot due this frame failed.
+    // Around each frame. AfterStep returns false if a screenshot due this frame failed.
     void BeforeStep();
     bool AfterStep();
     // Puts the null backend back and closes the window. Requests never reached are logged.

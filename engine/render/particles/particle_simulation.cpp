@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/render/particles/particle_system.h"
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace engine {
 
 ParticleSimulation* ParticleSimulation::Get() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? &rt->System<ParticleSimulation>() : nullptr;
 }
 
 ParticleSimulation* ParticleSimulation::Find() {
-    Runtime* rt = Runtime::TryCurrent();
+    World* rt = World::TryCurrent();
     return rt ? rt->FindSystem<ParticleSimulation>() : nullptr;
 }
 
@@ -32,7 +33,7 @@ void ParticleSimulation::OnAfterUpdate(float deltaTime, float unscaledDeltaTime)
         if (!ps || !ps->IsActiveAndEnabled()) continue;
         const ParticleMain& main = ps->Main();
         float dt = (main.useUnscaledTime ? unscaledDeltaTime : deltaTime) * main.simulationSpeed;
-        Runtime::Guard(ps, "particle simulation", [&] { ps->Simulate(dt); });
+        Guard(ps, "particle simulation", [&] { ps->Simulate(dt); });
     }
 }
 

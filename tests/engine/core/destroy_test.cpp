@@ -234,7 +234,7 @@ TEST_F(DestroyTest, RefsCompareAndConvertAndReset) {
     Destroy(p);
     rt_.Step(kDt);
     EXPECT_FALSE(base);
-    EXPECT_EQ(base.operator->(), nullptr);
+    EXPECT_EQ(base.get(), nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(ExceptionTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
         ExpectLoggedWithPlace(std::string("boom in ") + hook);
         EXPECT_EQ(after->Calls("update"), 2u);
         EXPECT_EQ(after->Calls("late"), 2u);
-        EXPECT_EQ(after->Calls("fixed"), 1u);
+        EXPECT_EQ(after->Calls("fixed"), 2u);
         DestroyImmediate(&after->object());
     }
 }
@@ -149,9 +149,11 @@ TEST_F(ExceptionTest, AThrowingSceneBuilderOrListenerIsLoggedAndTheSceneStillLoa
         built = MakeProbe("Built");
         throw std::runtime_error("builder broke");
     });
-    SceneManager::AddLoadedListener([](Scene&, LoadMode) { throw std::runtime_error("listener broke"); });
+    Object* owner = Object::Create("Listener");
+    SceneManager::AddLoadedListener(*owner,
+                                    [](Scene&, LoadMode) { throw std::runtime_error("listener broke"); });
     int laterListener = 0;
-    SceneManager::AddLoadedListener([&](Scene&, LoadMode) { ++laterListener; });
+    SceneManager::AddLoadedListener(*owner, [&](Scene&, LoadMode) { ++laterListener; });
     ASSERT_TRUE(rt_.Start("Broken"));
     EXPECT_TRUE(capture_.Contains(LogLevel::Error, "builder broke"));
     EXPECT_TRUE(capture_.Contains(LogLevel::Error, "listener broke"));

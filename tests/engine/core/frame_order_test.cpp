@@ -8,9 +8,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/runtime/frame_system.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "engine/tree/frame_system.h"
 #include "support/core_fixture.h"
 
 namespace engine {
@@ -58,10 +58,14 @@ TEST_F(FrameOrderTest, PhasesOfOneFrameRunInTheArchitectureOrder) {
 
     // Frame 1 starts everything; one fixed step of 0.02 per frame.
     rt_.Step(0.02f);
-    ASSERT_EQ(early->Calls("fixed"), 0u);
+    ASSERT_EQ(early->Calls("fixed"), 1u);
 
     Probe* late = MakeProbe("Late");
     late->Quiet({"create", "enable", "disable", "destroy"});
+    early->On("fixed", [&] {
+        if (!FindObject("Spawned"))
+            MakeProbe("Spawned", nullptr, [](Probe& p) { p.Quiet({"disable", "destroy"}); });
+    });
     early->StartRoutine(MarkAfter(WaitFrame(), &log_, "routine.frame"));
     early->StartRoutine(MarkAfter(WaitEndOfFrame(), &log_, "routine.endOfFrame"));
     early->StartRoutine(MarkAfter(WaitFixedStep(), &log_, "routine.fixedStep"));
@@ -76,9 +80,10 @@ TEST_F(FrameOrderTest, PhasesOfOneFrameRunInTheArchitectureOrder) {
     rt_.Step(0.02f);
 
     EXPECT_THAT(log_.Lines(),
-                ElementsAre("Early.fixed", "system.fixedStep", "routine.fixedStep", "Late.start",
-                            "Early.update", "Late.update", "routine.frame", "invoke", "system.afterUpdate",
-                            "Early.late", "Late.late", "system.render", "routine.endOfFrame",
+                ElementsAre("Late.start", "Early.fixed", "Spawned.create", "Spawned.enable", "Late.fixed",
+                            "Spawned.start", "system.fixedStep", "routine.fixedStep", "Early.update",
+                            "Late.update", "Spawned.update", "routine.frame", "invoke", "system.afterUpdate",
+                            "Early.late", "Late.late", "Spawned.late", "system.render", "routine.endOfFrame",
                             "Victim.disable", "Victim.destroy", "Next.build", "system.frameEnd"));
 }
 
@@ -86,8 +91,8 @@ TEST_F(FrameOrderTest, NoFixedStepHookRunsBeforeTheFirstFrameHook) {
     MakeProbe("P");
     rt_.Step(0.02f);
     rt_.Step(0.02f);
-    EXPECT_THAT(log_.Lines(), ElementsAre("P.create", "P.enable", "P.start", "P.update", "P.late", "P.fixed",
-                                          "P.update", "P.late"));
+    EXPECT_THAT(log_.Lines(), ElementsAre("P.create", "P.enable", "P.start", "P.fixed", "P.update", "P.late",
+                                          "P.fixed", "P.update", "P.late"));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(LifecycleTest, SceneBuildRunsCreateAndEnableInCreationOrderAfterTheBuilde
         Object::Create("C")->AddComponent<Probe>(log_, "C");
         log_.Add("builder done");
     });
-    SceneManager::AddLoadedListener([&](Scene& s, LoadMode) { log_.Add("loaded " + s.Name()); });
+    Object* owner = Object::Create("Listener");
+    SceneManager::AddLoadedListener(*owner, [&](Scene& s, LoadMode) { log_.Add("loaded " + s.Name()); });
 
     ASSERT_TRUE(rt_.Start("Build"));
     EXPECT_THAT(log_.Lines(), ElementsAre("builder done", "A1.create", "A1.enable", "B.create", "B.enable",
@@ -69,8 +70,8 @@ TEST_F(LifecycleTest, ObjectInactiveAtLoadIsCreatedAtItsFirstActivation) {
     EXPECT_THAT(log_.Lines(), ElementsAre("Hidden.create", "Hidden.enable", "Child.create", "Child.enable"));
     log_.Clear();
     rt_.Step(kDt);
-    EXPECT_THAT(log_.Lines(), ElementsAre("Hidden.start", "Child.start", "Hidden.update", "Child.update",
-                                          "Hidden.late", "Child.late"));
+    EXPECT_THAT(log_.Lines(), ElementsAre("Hidden.start", "Child.start", "Hidden.fixed", "Child.fixed",
+                                          "Hidden.update", "Child.update", "Hidden.late", "Child.late"));
 }
 
 // A countdown shown mid-frame reads "3" at show and counts its first frame next frame.
@@ -95,7 +96,7 @@ TEST_F(LifecycleTest, ObjectShownDuringAnUpdateGetsItsFirstUpdateNextFrame) {
 
     log_.Clear();
     rt_.Step(kDt);
-    EXPECT_THAT(log_.Lines(), ElementsAre("Offer.start", "Offer.update", "Offer.late"));
+    EXPECT_THAT(log_.Lines(), ElementsAre("Offer.start", "Offer.fixed", "Offer.update", "Offer.late"));
 }
 
 TEST_F(LifecycleTest, AddComponentInsideOnCreateRunsItsHooksBeforeReturning) {
@@ -144,8 +145,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringAnUpdateStartsNextFrame) {
         EXPECT_EQ(added->Calls("start") + added->Calls("update") + added->Calls("late"), 0u);
 
         rt_.Step(kDt);
-        EXPECT_THAT(log_.Matching("Added."),
-                    ElementsAre("Added.create", "Added.enable", "Added.start", "Added.update", "Added.late"));
+        EXPECT_THAT(log_.Matching("Added."), ElementsAre("Added.create", "Added.enable", "Added.start",
+                                                         "Added.fixed", "Added.update", "Added.late"));
         DestroyImmediate(&adder->object());
     }
 }
@@ -250,7 +251,8 @@ TEST_F(LifecycleTest, ComponentDisabledBeforeItsFirstFrameIsCreatedButNotStarted
 
     p->SetEnabled(true);
     rt_.Step(kDt);
-    EXPECT_THAT(log_.Lines(), ElementsAre("P.create", "P.enable", "P.start", "P.update", "P.late"));
+    EXPECT_THAT(log_.Lines(),
+                ElementsAre("P.create", "P.enable", "P.start", "P.fixed", "P.update", "P.late"));
 }
 
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {

@@ -164,7 +164,9 @@ TEST_F(SceneTest, ObjectsCreatedAtRunTimeGoWithTheActiveScene) {
 }
 
 TEST_F(SceneTest, LoadedListenerRunsAfterCreateAndEnableAndBeforeStart) {
-    int token = SceneManager::AddLoadedListener([&](Scene& s, LoadMode mode) {
+    Object* owner = Object::Create("Listener");
+    DontDestroyOnLoad(owner);
+    int token = SceneManager::AddLoadedListener(*owner, [&](Scene& s, LoadMode mode) {
         log_.Add("loaded " + s.Name() + (mode == LoadMode::Single ? " single" : ""));
     });
     SceneManager::LoadScene("B");
@@ -178,6 +180,33 @@ TEST_F(SceneTest, LoadedListenerRunsAfterCreateAndEnableAndBeforeStart) {
     SceneManager::LoadScene("A");
     rt_.Step(kDt);
     EXPECT_THAT(log_.Matching("loaded"), IsEmpty());
+}
+
+TEST_F(SceneTest, ALoadedListenerIsDroppedWhenItsOwnerIsDestroyed) {
+    // Owners: a surviving singleton destroyed without unsubscribing, a component removed from a
+    // surviving object, a component of the scene being unloaded, and one that lives on.
+    Object* singleton = Object::Create("Singleton");
+    DontDestroyOnLoad(singleton);
+    Object* holder = Object::Create("Holder");
+    DontDestroyOnLoad(holder);
+    Probe* removed = holder->AddComponent<Probe>(log_, "Removed");
+    Object* keeper = Object::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    std::map<std::string, int> calls;
+    auto listen = [&](const Trackable& owner, const std::string& name) {
+        SceneManager::AddLoadedListener(owner, [&calls, name](Scene&, LoadMode) { ++calls[name]; });
+    };
+    listen(*singleton, "singleton");
+    listen(*removed, "removed component");
+    listen(*Find("InA"), "unloaded scene");
+    listen(*keeper, "keeper");
+
+    Destroy(singleton);
+    Destroy(removed);
+    rt_.Step(kDt);
+    SceneManager::LoadScene("B");
+    rt_.Step(kDt);
+    EXPECT_EQ(calls, (std::map<std::string, int>{{"keeper", 1}}));
 }
 
 TEST_F(SceneTest, AsyncLoadWithHeldActivationWaitsAtNinetyPercent) {

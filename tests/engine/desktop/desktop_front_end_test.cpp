@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/desktop/desktop_front_end.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
 
     // Pump, step and present until the window closes or the runtime quits; returns frames run.
-    long long Run(Runtime& runtime, long long maxFrames = -1);
+    // afterStep sees each frame rendered, before it is shown; frames count from 0.
+    using FrameHook = std::function<void(long long frame)>;
+    long long Run(Runtime& runtime, long long maxFrames = -1, const FrameHook& afterStep = {});
 
     GLBackend* Backend() const { return backend_; }
 

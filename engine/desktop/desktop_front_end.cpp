@@ -1,4 +1,4 @@
-#include "engine/runtime/desktop/desktop_front_end.h"
+#include "engine/desktop/desktop_front_end.h"
 
 #include <algorithm>
 
@@ -266,12 +266,13 @@ bool DesktopFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
     return WritePng(path, pixels, w, h);
 }
 
-long long DesktopFrontEnd::Run(Runtime& runtime, long long maxFrames) {
+long long DesktopFrontEnd::Run(Runtime& runtime, long long maxFrames, const FrameHook& afterStep) {
     long long frames = 0;
     FrameDelta();
     while ((maxFrames < 0 || frames < maxFrames) && !runtime.IsQuitting()) {
         if (!PumpEvents()) break;
         runtime.Step(FrameDelta());
+        if (afterStep) afterStep(frames);
         ++frames;
         Present();
     }

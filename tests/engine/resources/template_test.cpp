@@ -94,7 +94,7 @@ TEST_F(TemplateTest, PositionAndRotationAreWorldValuesEvenWithAParent) {
     }
 }
 
-TEST_F(TemplateTest, CopyOfALiveObjectHasAuthoredStateAndTheSourcesActiveFlag) {
+TEST_F(TemplateTest, CopyOfALiveObjectIsItsTemplatesBuildWithTheSourcesActiveFlag) {
     for (bool active : {true, false}) {
         SCOPED_TRACE(active ? "active model" : "inactive model");
         Object* model = Instantiate(*spark_);
@@ -109,7 +109,7 @@ TEST_F(TemplateTest, CopyOfALiveObjectHasAuthoredStateAndTheSourcesActiveFlag) {
         EXPECT_EQ(copy->ActiveSelf(), active);
         EXPECT_EQ(copy->GetComponent<Hits>()->count, 0)
             << "run-time fields start at their constructor values";
-        EXPECT_TRUE(Near(copy->transform().LocalPosition(), {1, 2, 3}));
+        EXPECT_TRUE(Near(copy->transform().LocalPosition(), {9, 9, 9})) << "the model's current pose";
         EXPECT_NE(copy->transform().Find("Glow"), nullptr);
         EXPECT_EQ(log_.Count("Spark.create"), active ? 1u : 0u)
             << "an inactive copy is created at activation";
@@ -180,9 +180,54 @@ TEST_F(TemplateTest, BadTemplatesAndUnbuiltModelsGiveNone) {
 
 TEST_F(TemplateTest, ReRegisteringAPathKeepsLiveOriginsWorking) {
     Object* model = Instantiate(*spark_);
-    const Template& again = Templates::Register("fx/Spark", [] { return Object::Create("Spark2"); });
+    const Template& again = Templates::Register("fx/Spark", [] {
+        Object* root = Object::Create("Spark2");
+        Object::Create("Fresh", root);
+        return root;
+    });
     EXPECT_EQ(&again, spark_);
-    EXPECT_EQ(Instantiate(*model)->Name(), "Spark2");
+    EXPECT_NE(Instantiate(*model)->transform().Find("Fresh"), nullptr) << "the new factory builds the copy";
+}
+
+TEST_F(TemplateTest, CopyOfALiveObjectTakesWhatWasSetOnTheModelAfterItsBuild) {
+    struct Case {
+        const char* name;
+        bool underParent;
+    };
+    for (Case c : {Case{"as a root", false}, Case{"under a parent", true}}) {
+        SCOPED_TRACE(c.name);
+        Object* holder = Object::Create("Holder");
+        holder->transform().SetPosition({0, 10, 0});
+        holder->transform().SetLocalScale({2, 2, 2});
+        Object* model = Instantiate(*spark_, holder);
+        model->SetName("Pooled");
+        model->SetTag("Pickup");
+        model->SetLayer(5);
+        model->transform().SetLocalPosition({4, 0, 0});
+        model->transform().SetLocalEulerAngles({0, 0, 30});
+        model->transform().SetLocalScale({0.5f, 1, 1});
+        model->SetActive(false);
+
+        Object* copy = Instantiate(*model, c.underParent ? holder : nullptr);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Name(), "Pooled");
+        EXPECT_EQ(copy->Tag(), "Pickup");
+        EXPECT_EQ(copy->Layer(), 5);
+        EXPECT_FALSE(copy->ActiveSelf());
+        EXPECT_TRUE(Near(copy->transform().Position(), model->transform().Position()));
+        EXPECT_TRUE(SameRotation(copy->transform().Rotation(), model->transform().Rotation()));
+        EXPECT_TRUE(Near(copy->transform().LossyScale(), model->transform().LossyScale()));
+        EXPECT_NE(copy->transform().Find("Glow"), nullptr);
+        DestroyImmediate(copy);
+        DestroyImmediate(holder);
+    }
+}
+
+TEST_F(TemplateTest, APartOfABuildIsNoModel) {
+    Object* spark = Instantiate(*spark_);
+    Object* glow = &spark->transform().Find("Glow")->object();
+    EXPECT_EQ(Instantiate(*glow, {0, 0, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+    EXPECT_TRUE(capture_.Contains(LogLevel::Error, "Spark/Glow"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// A module that the frame loop drives (physics worlds, tweens, the store, web, ads, audio, rendering).
+// A module that the frame loop drives (physics worlds, tweens, the store, web, ads, audio,
+// rendering). The tree holds them; modules find theirs with World::Current().System<T>().
 
 namespace engine {
 

@@ -222,6 +222,62 @@ TEST_F(RoutineTest, AwaitingAHandleResumesInTheFrameItsRoutineEnds) {
     EXPECT_THAT(waiterDone, ElementsAre(base + 4, base + 4)) << "ended or empty handles do not suspend";
 }
 
+Routine Tick(int* ticks, int* inParent, int* live) {
+    Tally held(live);
+    for (;;) {
+        co_await WaitFrame();
+        ++*ticks;
+        ++*inParent;
+    }
+}
+
+// Awaits a chain of depth routine calls whose innermost ticks into this frame's local.
+Routine AwaitTicks(int depth, int* ticks, int* live) {
+    Tally held(live);
+    int local = 0;
+    if (depth > 1)
+        co_await AwaitTicks(depth - 1, ticks, live);
+    else
+        co_await Tick(ticks, &local, live);
+}
+
+TEST_F(RoutineTest, StoppingARoutineStopsTheChainItAwaits) {
+    for (int depth : {1, 3}) {
+        SCOPED_TRACE(std::to_string(depth) + " deep");
+        Probe* host = MakeProbe("Host");
+        int ticks = 0, live = 0;
+        RoutineHandle outer = host->StartRoutine(AwaitTicks(depth, &ticks, &live));
+        EXPECT_EQ(live, depth + 1);
+        rt_.RunFrames(2, kDt);
+        EXPECT_EQ(ticks, 2);
+        host->StopRoutine(outer);
+        EXPECT_EQ(live, 0) << "every frame of the chain is released";
+        rt_.RunFrames(3, kDt);
+        EXPECT_EQ(ticks, 2) << "nothing of the chain runs on";
+        DestroyImmediate(&host->object());
+    }
+}
+
+TEST_F(RoutineTest, StoppingAWaiterLeavesTheRoutineItsHandleNames) {
+    for (bool sameOwner : {true, false}) {
+        SCOPED_TRACE(sameOwner ? "same owner" : "another owner");
+        Probe* worker = MakeProbe("Worker");
+        Probe* waiter = sameOwner ? worker : MakeProbe("Waiter");
+        int ticks = 0, inWorker = 0, live = 0;
+        Frames waiterDone;
+        RoutineHandle job = worker->StartRoutine(Tick(&ticks, &inWorker, &live));
+        RoutineHandle waiting = waiter->StartRoutine(AwaitHandle(job, &waiterDone));
+        rt_.Step(kDt);
+        waiter->StopRoutine(waiting);
+        rt_.RunFrames(2, kDt);
+        EXPECT_TRUE(job.IsRunning());
+        EXPECT_EQ(ticks, 3);
+        EXPECT_THAT(waiterDone, IsEmpty());
+        DestroyImmediate(&worker->object());
+        if (!sameOwner) DestroyImmediate(&waiter->object());
+    }
+}
+
 TEST_F(RoutineTest, StopRoutineStopsOneAndReleasesItsLocals) {
     Probe* host = MakeProbe("Host");
     Probe* other = MakeProbe("Other");
