@@ -25,7 +25,7 @@
 #include "engine/runtime/desktop/desktop_front_end.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
-#include "launcher/ads_pump.h"
+#include "launcher/services/ads_pump.h"
 
 namespace app {
 namespace {
@@ -40,7 +40,8 @@ std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
     }
     auto player = std::make_unique<engine::ReplayPlayer>(std::move(*replay));
     player->SetClickHandler([](const std::string& target) {
-        if (!engine::ui::ClickButtonByPath(target)) engine::Log::Warning("Replay: no active button '" + target + "'");
+        if (!engine::ui::ClickButtonByPath(target))
+            engine::Log::Warning("Replay: no active button '" + target + "'");
     });
     player->SetAdHandler([](const std::string& word) { launcher::AdsPump::Script(word); });
     return player;

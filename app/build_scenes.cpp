@@ -3,7 +3,7 @@
 #include "app/demo_scene.h"
 #include "engine/core/scene.h"
 #include "games/swishbolt/swishbolt.h"
-#include "launcher/launcher_scenes.h"
+#include "launcher/scenes/launcher_scenes.h"
 
 namespace app {
 

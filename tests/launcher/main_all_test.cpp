@@ -9,9 +9,9 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/url_opener.h"
 #include "engine/time/time.h"
-#include "launcher/launcher_scenes.h"
-#include "launcher/main_all.h"
-#include "launcher/my_ads.h"
+#include "launcher/scenes/launcher_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_ads.h"
 #include "launcher_fixture.h"
 
 namespace launcher::test {

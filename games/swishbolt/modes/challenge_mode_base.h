@@ -13,7 +13,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
-#include "games/swishbolt/game_mode.h"
+#include "games/swishbolt/rules/game_mode.h"
 
 namespace engine {
 class Object;

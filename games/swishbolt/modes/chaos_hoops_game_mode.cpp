@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
 

@@ -4,7 +4,7 @@
 
 #include "engine/time/time.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/screens/ui_manager.h"
 
 namespace swishbolt {
 

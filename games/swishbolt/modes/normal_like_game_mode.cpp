@@ -7,12 +7,12 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
-#include "games/swishbolt/ball.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/swish_effects.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/effects/swish_effects.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 
