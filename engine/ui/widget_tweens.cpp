@@ -1,4 +1,4 @@
-#include "games/swishbolt/ui_motion.h"
+#include "engine/ui/widget_tweens.h"
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
