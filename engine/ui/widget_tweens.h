@@ -5,17 +5,15 @@
 #include "engine/tween/tween.h"
 
 namespace engine::ui {
+
 class CanvasGroup;
 class Graphic;
 class RectTransform;
-}  // namespace engine::ui
 
-namespace swishbolt {
-
-engine::Tween MoveAnchoredY(engine::ui::RectTransform& rect, float y, float seconds);
-engine::Tween FadeGroup(engine::ui::CanvasGroup& group, float alpha, float seconds);
-engine::Tween FadeGraphic(engine::ui::Graphic& graphic, float alpha, float seconds);
+Tween MoveAnchoredY(RectTransform& rect, float y, float seconds);
+Tween FadeGroup(CanvasGroup& group, float alpha, float seconds);
+Tween FadeGraphic(Graphic& graphic, float alpha, float seconds);
 // Puts the rectangle at y now.
-void SetAnchoredY(engine::ui::RectTransform& rect, float y);
+void SetAnchoredY(RectTransform& rect, float y);
 
-}  // namespace swishbolt
+}  // namespace engine::ui

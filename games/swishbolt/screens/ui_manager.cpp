@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/ref_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -54,24 +55,18 @@ constexpr float kSettingsStepY = -40;
 constexpr engine::Color kTimerBlue{0.22f, 0.62f, 1.0f, 1};
 constexpr engine::Color kTimerRed{1.0f, 0.26f, 0.26f, 1};
 
+using engine::SetActive;
+using engine::ui::FadeGraphic;
+using engine::ui::FadeGroup;
+using engine::ui::MoveAnchoredY;
+using engine::ui::SetAnchoredY;
+
 engine::ui::RectTransform* RectOf(engine::Object* o) {
-    return o ? o->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return o ? engine::ui::FindRect(*o) : nullptr;
 }
 template <class T>
 engine::ui::RectTransform* RectOf(const engine::Ref<T>& ref) {
-    T* t = ref.get();
-    return t ? RectOf(&t->object()) : nullptr;
-}
-
-void SetActive(engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-    if (T* t = ref.get()) t->object().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
-    SetActive(ref.get(), active);
+    return RectOf(engine::ObjectOf(ref));
 }
 
 void SetButtonEnabled(engine::Object* screen, bool enabled) {
@@ -272,7 +267,7 @@ void UIManager::GameStart() {
 }
 
 void UIManager::ShowEndScreen(engine::Object* screen, engine::Object* title) {
-    SetActive(screen, true);
+    if (screen) screen->SetActive(true);
     if (auto* rect = RectOf(title)) {
         SetAnchoredY(*rect, kEndTitleStartY);
         MoveAnchoredY(*rect, kEndTitleY, 0.2f);

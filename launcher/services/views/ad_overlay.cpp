@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/ref_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "launcher/services/ads_pump.h"
@@ -18,9 +19,7 @@ constexpr int kSortingOrder = 32000;
 // The standard 320 x 50 banner at the reference width.
 constexpr glm::vec2 kBannerSize{1080.0f, 168.0f};
 
-void SetActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (o && o->ActiveSelf() != active) o->SetActive(active);
-}
+using engine::SetActive;
 
 }  // namespace
 
