@@ -7,10 +7,6 @@
 
 namespace swishbolt {
 
-int MultiplierPoints(int multiplier) {
-    return 1 << multiplier;
-}
-
 void ShowSwish(Ball& ball, Hoop& hoop, int nextMultiplier, int maxMultiplier, const BallParameters* skin,
                UIManager* ui) {
     hoop.Swish();

@@ -7,44 +7,15 @@
 // scores refills the timer, one that reaches the floor brings the one continue of the run, paid by a
 // rewarded video. The run ends storing the best score and the skin's game count.
 
-#include <glm/glm.hpp>
-
-#include "engine/core/ref.h"
-#include "engine/tween/tween.h"
-#include "games/swishbolt/rules/game_mode.h"
-
-namespace engine {
-class Object;
-}
+#include "games/swishbolt/modes/court_mode.h"
 
 namespace swishbolt {
 
-class Walls;
-
-class NormalGameMode : public GameMode {
+class NormalGameMode : public CourtMode {
 public:
-    static constexpr int DIRECTION_LEFT = -1;
-    static constexpr int DIRECTION_RIGHT = 1;
-    static constexpr float timerSpeedIncrease = 0.1f;
-    static constexpr float kMaxTimerSpeed = 6.5f;
-    static constexpr int kMaxMultiplier = 3;
-    static constexpr float kThrowDelay = 0.2f;
-    static constexpr float kNextHoopDelay = 0.3f;
-    static constexpr float kQuitDelay = 0.5f;
-    static constexpr float kHoopInX = 4.5f;
-    static constexpr float kHoopStartX = 8.5f;
-    static constexpr float kHoopOutX = 11.0f;
-    static constexpr float kHoopMaxY = 5.0f;
-    static constexpr glm::vec3 kScorePlusPosition{0.0f, 4.6f, 0.0f};
-
-    struct EditorReferences {
-        engine::Ref<engine::Object> ballStartPosition;
-        glm::vec2 firstImpulseForce{0.0f};
-        glm::vec2 impulseForce{0.0f};
-        engine::Ref<Walls> walls;
-    };
+    using EditorReferences = ThrowReferences;
     EditorReferences references;
-    float timerStart = 10;
+    float timerStart = kEndlessTimer;
 
     void InitMode() override;
     void GameStart() override;
@@ -57,26 +28,12 @@ public:
     void OnDeclineRewardedVideo() override;
 
     virtual void UpdateTimer();
-    virtual void SetScore(int s);
     virtual void SetTimer(float t);
-    virtual void CreateHoop();
-    virtual void RemoveHoop(Hoop* hoop, bool delay);
-    virtual void ChangeDirection();
-    void SetDirection(int d);
+    void CreateHoop() override;
 
-    int Direction() const { return direction_; }
-    Ball* CurrentBall() const { return currentBall_.get(); }
-    Hoop* CurrentHoop() const { return currentHoop_.get(); }
-    int Score() const { return score_; }
-    int Multiplier() const { return multiplier_; }
-    int PerfectChain() const { return perfectChain_; }
     int ScoreRequiredForTimer() const { return scoreRequiredForTimer_; }
     float TimerSpeedMultiplier() const { return timerSpeedMultiplier_; }
     float Timer() const { return timer_; }
-    bool HasGameStarted() const { return hasGameStarted_; }
-    bool IsGameOver() const { return isGameOver_; }
-    bool IsOvertime() const { return isOvertime_; }
-    bool IsAskingRewardedVideo() const { return isAskingRewardedVideo_; }
     int BestScore() const { return bestScore_; }
     int TotalHoop() const { return totalHoop_; }
     int TotalSwish() const { return totalSwish_; }
@@ -84,29 +41,21 @@ public:
 
     void OnUpdate() override;
 
+protected:
+    Walls* ModeWalls() const override { return references.walls.get(); }
+    const BallParameters* BallSkin() const override;
+    bool TimeIsUp() const override { return timer_ <= 0; }
+
 private:
     // The ball of a new try: current skin, start point, current direction, the net collider on it.
-    void MakeBall();
-    void DestroyBall();
-    void DetachNetCollider();
+    void PutBallInPlay();
     void ScheduleThrow();
 
-    int direction_ = DIRECTION_LEFT;
-    engine::Ref<Ball> currentBall_;
-    engine::Ref<Hoop> currentHoop_;
-    int score_ = 0;
-    int multiplier_ = 0;
-    int perfectChain_ = 0;
     float lastPointTime_ = -1;
     int scoreRequiredForTimer_ = 0;
     float timerSpeedMultiplier_ = 1;
-    float timer_ = 10;
-    bool hasGameStarted_ = false;
-    bool isGameOver_ = false;
-    bool isOvertime_ = false;
-    bool isAskingRewardedVideo_ = false;
+    float timer_ = kEndlessTimer;
     int bestScore_ = 0;
-    engine::Tween nextHoopTween_;
     bool hoopRequestPending_ = false;
     int maxSwishCombo_ = 0;
     int swishCombo_ = 0;
