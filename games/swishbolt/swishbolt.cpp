@@ -126,12 +126,17 @@ void RegisterScenes() {
 }
 
 void RegisterWithLauncher() {
-    launcher::GameRegistry::Register({launcher::MainAll::kPlaySwishbolt,
-                                      kSceneName,
-                                      [] {
-                                          if (UIManager* ui = UIManager::Instance()) ui->VideoRW();
-                                      },
-                                      {}});
+    // The game plays with the launcher's physics and keeps nothing across scenes for the back action.
+    launcher::GameRegistry::Register({
+        .index = launcher::MainAll::kPlaySwishbolt,
+        .scene = kSceneName,
+        .continueEntry =
+            [] {
+                if (UIManager* ui = UIManager::Instance()) ui->VideoRW();
+            },
+        .backRemoves = std::vector<std::string>{},
+        .rewardDispatched = true,
+    });
 }
 
 }  // namespace swishbolt

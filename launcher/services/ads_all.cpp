@@ -152,8 +152,7 @@ void AdsAll::GoToStore() {
 
 void AdsAll::DispatchReward() {
     int index = MainAll::IndexGame();
-    // This game keeps no state a video could resume.
-    if (index == MainAll::kPlayTwistpath) return;
+    if (!MainAll::RewardDispatched(index)) return;
     const GameEntry* entry = GameRegistry::Find(index);
     if (entry && entry->continueEntry) entry->continueEntry();
 }

@@ -34,11 +34,43 @@ constexpr std::array<EntryInfo, MainAll::kGameCount> kEntries{{
     {"PlaySnake", "Coilrun", "scene_Coilrun", 0},
 }};
 
+// What the launcher knows of each game until the game registers its own facts, by game index.
+struct LauncherDefaults {
+    std::optional<GamePhysics> physics = {};
+    std::vector<std::string> backRemoves = {};
+    bool rewardDispatched = true;
+};
+
+const std::array<LauncherDefaults, MainAll::kGameCount>& Defaults() {
+    static const std::array<LauncherDefaults, MainAll::kGameCount> defaults{{
+        // The third name is the one the game gives its object.
+        {{}, {"SYSTEM_OBJECT0", "SYSTEM_OBJECT1", "SYSTEM_OBJEC2"}},
+        {},
+        // This game keeps no state a video could resume.
+        {{}, {}, false},
+        // The tilting-shape game: a short step and 3D gravity ten times the default.
+        {GamePhysics{0.005f, -98.1f}},
+        {},
+        {{}, {"_DataManager", "_GameConfig"}},
+        {},
+    }};
+    return defaults;
+}
+
 bool ValidIndex(int index) {
     return index >= 0 && index < MainAll::kGameCount;
 }
 
-void DestroyByName(const char* name) {
+// The fact the game's entry states, else the launcher's; for an unknown index, none.
+template <class Stated, class Known>
+Known FactOf(int index, Stated GameEntry::*stated, Known LauncherDefaults::*known) {
+    if (!ValidIndex(index)) return Known{};
+    const GameEntry* entry = GameRegistry::Find(index);
+    if (entry && entry->*stated) return Known(*(entry->*stated));
+    return Defaults()[index].*known;
+}
+
+void DestroyByName(const std::string& name) {
     if (engine::Object* o = engine::FindObject(name)) engine::Destroy(o);
 }
 
@@ -49,7 +81,7 @@ void MainAll::Play(int index) {
         engine::Log::Error("MainAll: no game has index " + std::to_string(index));
         return;
     }
-    if (index == kPlayBallVornel) PhysicsSettings::ApplyHeavy3D();
+    if (std::optional<GamePhysics> physics = PhysicsOf(index)) PhysicsSettings::Apply(*physics);
     indexGame_ = index;
     engine::SceneManager::LoadScene(SceneOf(index));
     MyAds* ads = MyAds::Instance();
@@ -89,6 +121,18 @@ std::string MainAll::SceneOf(int index) {
     return entry && !entry->scene.empty() ? entry->scene : kEntries[index].scene;
 }
 
+std::optional<GamePhysics> MainAll::PhysicsOf(int index) {
+    return FactOf(index, &GameEntry::physics, &LauncherDefaults::physics);
+}
+
+std::vector<std::string> MainAll::BackRemovesOf(int index) {
+    return FactOf(index, &GameEntry::backRemoves, &LauncherDefaults::backRemoves);
+}
+
+bool MainAll::RewardDispatched(int index) {
+    return FactOf(index, &GameEntry::rewardDispatched, &LauncherDefaults::rewardDispatched);
+}
+
 const char* MainAll::EntryName(int index) {
     return ValidIndex(index) ? kEntries[index].entry : "";
 }
@@ -98,15 +142,7 @@ const char* MainAll::GameName(int index) {
 
 void MainAll::BackMM() {
     PhysicsSettings::ApplyDefaults();
-    if (indexGame_ == kPlaySkyhoop) {
-        // The third name is the one the game gives its object.
-        DestroyByName("SYSTEM_OBJECT0");
-        DestroyByName("SYSTEM_OBJECT1");
-        DestroyByName("SYSTEM_OBJEC2");
-    } else if (indexGame_ == kPlayTintrollBall) {
-        DestroyByName("_DataManager");
-        DestroyByName("_GameConfig");
-    }
+    for (const std::string& name : BackRemovesOf(indexGame_)) DestroyByName(name);
     if (const GameEntry* entry = GameRegistry::Find(indexGame_); entry && entry->backCleanup)
         entry->backCleanup();
     engine::SceneManager::LoadScene("LoadingBackMM");

@@ -3,7 +3,12 @@
 // game's scene and places the cross-promotion panel; BackMM is the way back from every game.
 // The entries are static so that any scene's buttons can be bound to them.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
+#include "launcher/services/physics_settings.h"
 
 namespace launcher {
 
@@ -36,6 +41,10 @@ public:
     // The entry's name, which is also the name of its menu button ("PlaySkyhoop"...).
     static const char* EntryName(int index);
     static const char* GameName(int index);
+    // The game's facts: its registered ones, else what the launcher knows of the game.
+    static std::optional<GamePhysics> PhysicsOf(int index);
+    static std::vector<std::string> BackRemovesOf(int index);
+    static bool RewardDispatched(int index);
 
     static void BackMM();
     static void Rating();

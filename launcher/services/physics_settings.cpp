@@ -14,9 +14,9 @@ void PhysicsSettings::ApplyDefaults() {
     engine::Input::SetMultiTouchEnabled(true);
 }
 
-void PhysicsSettings::ApplyHeavy3D() {
-    engine::Time::SetFixedDeltaTime(kHeavyFixedStep);
-    engine::Physics::SetGravity({0.0f, kHeavyGravity, 0.0f});
+void PhysicsSettings::Apply(const GamePhysics& physics) {
+    engine::Time::SetFixedDeltaTime(physics.fixedStep);
+    engine::Physics::SetGravity({0.0f, physics.gravity3D, 0.0f});
 }
 
 }  // namespace launcher

@@ -3,17 +3,21 @@
 
 namespace launcher {
 
+// The physics a game plays with: the fixed step and the 3D gravity; its entry sets them before the
+// game's scene loads, and 2D is left alone.
+struct GamePhysics {
+    float fixedStep = 0.02f;
+    float gravity3D = -9.81f;
+};
+
 class PhysicsSettings {
 public:
-    static constexpr float kDefaultFixedStep = 0.02f;
-    static constexpr float kHeavyFixedStep = 0.005f;
-    static constexpr float kDefaultGravity = -9.81f;
-    static constexpr float kHeavyGravity = -98.1f;
+    static constexpr float kDefaultFixedStep = GamePhysics{}.fixedStep;
+    static constexpr float kDefaultGravity = GamePhysics{}.gravity3D;
 
     // Step 0.02 s, gravity -9.81 in 2D and 3D, multi-touch on.
     static void ApplyDefaults();
-    // The tilting-shape game's: step 0.005 s and 3D gravity ten times the default; 2D is left alone.
-    static void ApplyHeavy3D();
+    static void Apply(const GamePhysics& physics);
 };
 
 }  // namespace launcher
