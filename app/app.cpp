@@ -27,7 +27,7 @@
 #include "engine/resources/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
-#include "launcher/ads_pump.h"
+#include "launcher/services/ads_pump.h"
 
 namespace app {
 namespace {

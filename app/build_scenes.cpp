@@ -2,8 +2,8 @@
 
 #include "app/demo_scene.h"
 #include "engine/core/scene.h"
-#include "games/swishbolt/swishbolt.h"
-#include "launcher/launcher_scenes.h"
+#include "games/all_games.h"
+#include "launcher/scenes/launcher_scenes.h"
 
 namespace app {
 
@@ -11,9 +11,8 @@ void RegisterBuildScenes() {
     engine::SceneList::Clear();
     // The start-up scenes take build positions 0 and 1.
     launcher::RegisterLauncherScenes();
-    // Games register their scenes and their launcher entries here.
-    swishbolt::RegisterScenes();
-    swishbolt::RegisterWithLauncher();
+    // Every game under games/ adds its scenes and its launcher entry.
+    games::RegisterAll();
     launcher::RegisterPlaceholderScenes();
     launcher::RequireServicesInEveryScene();
     engine::SceneList::Add("Demo", BuildDemoScene);

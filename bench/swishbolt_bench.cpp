@@ -20,9 +20,9 @@
 #include "engine/resources/templates.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/click_button.h"
-#include "games/swishbolt/ball.h"
-#include "games/swishbolt/game_manager.h"
-#include "games/swishbolt/normal_game_mode.h"
+#include "games/swishbolt/modes/normal_game_mode.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/game_manager.h"
 #include "games/swishbolt/swishbolt.h"
 
 namespace {

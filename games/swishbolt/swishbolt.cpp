@@ -8,26 +8,26 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
-#include "games/swishbolt/ad_manager.h"
-#include "games/swishbolt/art.h"
-#include "games/swishbolt/build_helpers.h"
-#include "games/swishbolt/collision_layers.h"
-#include "games/swishbolt/fps_counter.h"
-#include "games/swishbolt/game_center_wrapper.h"
-#include "games/swishbolt/game_manager.h"
-#include "games/swishbolt/hoops_manager.h"
-#include "games/swishbolt/inventory_manager.h"
-#include "games/swishbolt/layers.h"
-#include "games/swishbolt/screen_fit.h"
-#include "games/swishbolt/screens.h"
-#include "games/swishbolt/skins.h"
-#include "games/swishbolt/sound_manager.h"
-#include "games/swishbolt/sounds.h"
-#include "games/swishbolt/templates.h"
-#include "games/swishbolt/ui_manager.h"
 #include "games/swishbolt/challenges/challenge_setup.h"
-#include "launcher/game_registry.h"
-#include "launcher/main_all.h"
+#include "games/swishbolt/rules/collision_layers.h"
+#include "games/swishbolt/rules/game_manager.h"
+#include "games/swishbolt/rules/hoops_manager.h"
+#include "games/swishbolt/rules/inventory_manager.h"
+#include "games/swishbolt/rules/layers.h"
+#include "games/swishbolt/scene/art.h"
+#include "games/swishbolt/scene/build_helpers.h"
+#include "games/swishbolt/scene/skins.h"
+#include "games/swishbolt/scene/templates.h"
+#include "games/swishbolt/screens/fps_counter.h"
+#include "games/swishbolt/screens/screen_fit.h"
+#include "games/swishbolt/screens/screens.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/services/ad_manager.h"
+#include "games/swishbolt/services/game_center_wrapper.h"
+#include "games/swishbolt/sound/sound_manager.h"
+#include "games/swishbolt/sound/sounds.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/main_all.h"
 
 namespace swishbolt {
 namespace {
@@ -126,12 +126,17 @@ void RegisterScenes() {
 }
 
 void RegisterWithLauncher() {
-    launcher::GameRegistry::Register({launcher::MainAll::kPlaySwishbolt,
-                                      kSceneName,
-                                      [] {
-                                          if (UIManager* ui = UIManager::Instance()) ui->VideoRW();
-                                      },
-                                      {}});
+    // The game plays with the launcher's physics and keeps nothing across scenes for the back action.
+    launcher::GameRegistry::Register({
+        .index = launcher::MainAll::kPlaySwishbolt,
+        .scene = kSceneName,
+        .continueEntry =
+            [] {
+                if (UIManager* ui = UIManager::Instance()) ui->VideoRW();
+            },
+        .backRemoves = std::vector<std::string>{},
+        .rewardDispatched = true,
+    });
 }
 
 }  // namespace swishbolt

@@ -1,9 +1,9 @@
-#include "launcher/game_registry.h"
+#include "launcher/services/game_registry.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "launcher/main_all.h"
+#include "launcher/services/main_all.h"
 
 namespace launcher {
 namespace {

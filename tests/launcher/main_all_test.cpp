@@ -9,9 +9,10 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/url_opener.h"
 #include "engine/time/time.h"
-#include "launcher/launcher_scenes.h"
-#include "launcher/main_all.h"
-#include "launcher/my_ads.h"
+#include "launcher/scenes/launcher_scenes.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_ads.h"
 #include "launcher_fixture.h"
 
 namespace launcher::test {
@@ -198,6 +199,51 @@ TEST_F(BackAction, BackDoesNotTouchTheTimeScale) {
     Frames(1);
     MainAll::BackMM();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.2f);
+}
+
+// A game's registration states its facts; a fact it leaves unset is what the launcher knows of it.
+class RegisteredFacts : public BackAction {};
+
+TEST_F(RegisteredFacts, AnEntryStatesItsPhysicsItsBackRemovalsAndItsReward) {
+    GameRegistry::Register({.index = MainAll::kPlayFloatara,
+                            .scene = "FloataraGame",
+                            .physics = GamePhysics{0.01f, -20.0f},
+                            .backRemoves = std::vector<std::string>{"_GameConfig", "DataManager"},
+                            .rewardDispatched = false});
+    MainAll::PlayFloatara();
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(engine::Physics::Gravity().y, -20.0f);
+    EXPECT_FLOAT_EQ(engine::Physics2D::Gravity().y, -9.81f);
+    EXPECT_FALSE(MainAll::RewardDispatched(MainAll::kPlayFloatara));
+    Frames(2);
+    MainAll::BackMM();
+    Frames(1);
+    ExpectDefaultsAndBackScreen();
+    EXPECT_EQ(Remaining(), (std::vector<std::string>{"SYSTEM_OBJECT0", "SYSTEM_OBJECT1", "SYSTEM_OBJEC2",
+                                                     "_DataManager", "SYSTEM_OBJECT2", "system_object0",
+                                                     "_DataManager2", "_GameConfig "}));
+}
+
+TEST_F(RegisteredFacts, StatedFactsReplaceTheLaunchersAndUnsetOnesKeepThem) {
+    GameRegistry::Register({.index = MainAll::kPlayBallVornel, .scene = "GameMain"});
+    GameRegistry::Register(
+        {.index = MainAll::kPlayTwistpath, .scene = "Twistpath", .rewardDispatched = true});
+    GameRegistry::Register({.index = MainAll::kPlaySkyhoop,
+                            .scene = Game(MainAll::kPlaySkyhoop).scene,
+                            .backRemoves = std::vector<std::string>{}});
+
+    std::optional<GamePhysics> heavy = MainAll::PhysicsOf(MainAll::kPlayBallVornel);
+    ASSERT_TRUE(heavy.has_value());
+    EXPECT_FLOAT_EQ(heavy->fixedStep, 0.005f);
+    EXPECT_FLOAT_EQ(heavy->gravity3D, -98.1f);
+    EXPECT_FALSE(MainAll::PhysicsOf(MainAll::kPlaySwishbolt).has_value());
+    EXPECT_TRUE(MainAll::RewardDispatched(MainAll::kPlayTwistpath));
+    EXPECT_TRUE(MainAll::RewardDispatched(MainAll::kPlayFloatara));
+    EXPECT_EQ(MainAll::BackRemovesOf(MainAll::kPlayTintrollBall),
+              (std::vector<std::string>{"_DataManager", "_GameConfig"}));
+
+    PlayThenBack(MainAll::PlaySkyhoop);
+    EXPECT_EQ(Remaining().size(), 10u) << "the registered entry removes nothing";
 }
 
 TEST_F(LauncherTest, RatingAndSocialOpenTheConfiguredPages) {

@@ -13,9 +13,9 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "launcher/launcher_scenes.h"
-#include "launcher/my_ads.h"
-#include "launcher/my_tip_view.h"
+#include "launcher/scenes/launcher_scenes.h"
+#include "launcher/services/my_ads.h"
+#include "launcher/services/my_tip_view.h"
 #include "launcher_fixture.h"
 #include "promo_server.h"
 

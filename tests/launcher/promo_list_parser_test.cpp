@@ -1,4 +1,4 @@
-#include "launcher/promo_list_parser.h"
+#include "launcher/services/promo_list_parser.h"
 
 #include <gtest/gtest.h>
 

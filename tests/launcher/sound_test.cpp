@@ -6,7 +6,7 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/core/object.h"
 #include "engine/resources/templates.h"
-#include "launcher/sound.h"
+#include "launcher/services/sound.h"
 #include "launcher_fixture.h"
 
 namespace launcher::test {

@@ -17,13 +17,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "games/swishbolt/art.h"
 #include "games/swishbolt/challenges/challenge_slot.h"
 #include "games/swishbolt/challenges/challenge_ui.h"
-#include "games/swishbolt/custom_button.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/text_thick.h"
-#include "games/swishbolt/ui_build.h"
+#include "games/swishbolt/scene/art.h"
+#include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/text_thick.h"
+#include "games/swishbolt/screens/ui_build.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/resources/templates.h"
 #include "games/swishbolt/challenges/challenge_endless.h"
-#include "games/swishbolt/game_manager.h"
-#include "games/swishbolt/game_mode.h"
 #include "games/swishbolt/modes/mode_names.h"
+#include "games/swishbolt/rules/game_manager.h"
+#include "games/swishbolt/rules/game_mode.h"
 
 namespace swishbolt {
 namespace {

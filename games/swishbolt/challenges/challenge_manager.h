@@ -7,10 +7,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "games/swishbolt/challenge_hooks.h"
 #include "games/swishbolt/challenges/challenge_list.h"
 #include "games/swishbolt/challenges/challenge_record.h"
 #include "games/swishbolt/challenges/swishbolt_challenge.h"
+#include "games/swishbolt/screens/challenge_hooks.h"
 
 namespace swishbolt {
 

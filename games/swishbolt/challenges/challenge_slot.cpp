@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "games/swishbolt/challenges/challenge_ui.h"
 #include "games/swishbolt/challenges/swishbolt_challenge.h"
-#include "games/swishbolt/custom_button.h"
-#include "games/swishbolt/text_thick.h"
+#include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/text_thick.h"
 
 namespace swishbolt {
 

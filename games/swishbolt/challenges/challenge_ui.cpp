@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
 #include "games/swishbolt/challenges/challenge_slot.h"
-#include "games/swishbolt/custom_button.h"
-#include "games/swishbolt/delay.h"
-#include "games/swishbolt/ui_manager.h"
-#include "games/swishbolt/ui_words.h"
+#include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/screens/ui_words.h"
+#include "games/swishbolt/util/delay.h"
 
 namespace swishbolt {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
-#include "games/swishbolt/challenge_hooks.h"
+#include "games/swishbolt/screens/challenge_hooks.h"
 
 namespace engine {
 class Object;

@@ -7,7 +7,7 @@
 #include "engine/resources/templates.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
 #include "games/swishbolt/modes/mode_names.h"
-#include "games/swishbolt/prefs_x.h"
+#include "games/swishbolt/util/prefs_x.h"
 
 namespace swishbolt {
 namespace {

@@ -12,27 +12,23 @@
 #include "engine/resources/templates.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "games/swishbolt/ad_manager.h"
-#include "games/swishbolt/ball.h"
-#include "games/swishbolt/ball_parameters.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/delay.h"
-#include "games/swishbolt/game_manager.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/hoops_manager.h"
-#include "games/swishbolt/inventory_manager.h"
 #include "games/swishbolt/modes/vertical_loop.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/ui_manager.h"
-#include "games/swishbolt/walls.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/game_manager.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/rules/hoops_manager.h"
+#include "games/swishbolt/rules/inventory_manager.h"
+#include "games/swishbolt/rules/walls.h"
+#include "games/swishbolt/scene/ball_parameters.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/services/ad_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
+#include "games/swishbolt/util/delay.h"
 
 namespace swishbolt {
 namespace {
 
-constexpr float kRemoveSlideDelay = 0.5f;
-constexpr float kRemoveSlideSeconds = 0.5f;
-constexpr float kRemoveNetDelay = 0.7f;
-constexpr float kRemoveRestSeconds = 2.0f;
 constexpr float kReleaseWait = 0.5f;
 constexpr float kReleaseShrink = 0.2f;
 
@@ -47,16 +43,6 @@ std::shared_ptr<BallParameters> SkinById(const InventoryManager& inventory, cons
 SwishboltChallenge* ChallengeModeBase::Challenge() {
     ChallengeManager* manager = ChallengeManager::Instance();
     return manager ? manager->CurrentChallenge() : nullptr;
-}
-
-UIManager* ChallengeModeBase::Screens() {
-    return UIManager::Instance();
-}
-
-bool ChallengeModeBase::TappedThisFrame() {
-    if (!engine::Input::PointerDown()) return false;
-    GameManager* manager = GameManager::Instance();
-    return !manager || !manager->IsPointerOverUIObject(engine::Input::PointerPosition());
 }
 
 std::shared_ptr<BallParameters> ChallengeModeBase::ChooseBall(bool useSpecialBall) {
@@ -78,97 +64,9 @@ void ChallengeModeBase::Credit(int points) {
     if (SwishboltChallenge* challenge = Challenge()) challenge->AddPoints(points);
 }
 
-void ChallengeModeBase::SetScore(int s) {
-    score_ = s;
-    if (UIManager* ui = Screens()) ui->SetScore(s);
-}
-
-engine::Tween ChallengeModeBase::After(float seconds, std::function<void()> callback) {
-    return Delay(seconds, this, *this, std::move(callback));
-}
-
-void ChallengeModeBase::ScheduleNextHoop() {
-    nextHoopTween_.Kill();
-    nextHoopTween_ = After(kNextHoopDelay, [this] { CreateHoop(); });
-}
-
-void ChallengeModeBase::ChangeDirection() {
-    SetDirection(direction_ == DIRECTION_LEFT ? DIRECTION_RIGHT : DIRECTION_LEFT);
-}
-
-void ChallengeModeBase::SetDirection(int d) {
-    direction_ = d;
-    ApplySide(d, d);
-}
-
-void ChallengeModeBase::ApplySide(int wallSide, int pushSide) {
-    if (Walls* walls = ModeWalls())
-        walls->EnableWalls(wallSide == DIRECTION_LEFT, wallSide != DIRECTION_LEFT);
-    if (Ball* ball = currentBall_.get()) ball->UpdateBallDirection(pushSide);
-}
-
 void ChallengeModeBase::ShowTimerBar(bool shown) {
     if (UIManager* ui = Screens())
         if (engine::Object* bar = ui->references.timerBarContainer.get()) bar->SetActive(shown);
-}
-
-Ball* ChallengeModeBase::MakeBall(const glm::vec3& position, const glm::quat& rotation,
-                                  engine::Object* parent) {
-    const BallParameters* skin = currentBallParameters_.get();
-    if (!skin || !skin->BallTemplate) {
-        engine::Log::Error("Challenge mode: the ball of this run has no template; no ball made");
-        return nullptr;
-    }
-    engine::Object* o = engine::Instantiate(*skin->BallTemplate, position, rotation);
-    Ball* ball = o ? o->GetComponent<Ball>() : nullptr;
-    if (!ball) {
-        engine::Log::Error("Challenge mode: the ball template of '" + skin->Id + "' made no Ball");
-        if (o) engine::Destroy(o);
-        return nullptr;
-    }
-    if (parent) o->transform().SetParent(&parent->transform(), true);
-    currentBall_ = ball;
-    return ball;
-}
-
-void ChallengeModeBase::AttachNetCollider(Ball* ball) {
-    HoopsManager* hoops = HoopsManager::Instance();
-    engine::ClothSphereCollider* sphere = hoops && ball ? hoops->HoopNetCollider() : nullptr;
-    if (!sphere) return;
-    engine::Transform& t = sphere->transform();
-    t.SetParent(&ball->transform(), false);
-    t.SetLocalPosition(glm::vec3(0.0f));
-    t.SetLocalScale(glm::vec3(1.0f));
-}
-
-void ChallengeModeBase::DetachNetCollider() {
-    HoopsManager* hoops = HoopsManager::Instance();
-    if (!hoops) return;
-    if (engine::ClothSphereCollider* sphere = hoops->HoopNetCollider()) {
-        sphere->transform().SetParent(nullptr);
-        sphere->transform().SetLocalScale(glm::vec3(1.0f));
-    }
-}
-
-void ChallengeModeBase::DestroyBall(Ball* ball) {
-    if (!ball) return;
-    HoopsManager* hoops = HoopsManager::Instance();
-    engine::ClothSphereCollider* sphere = hoops ? hoops->HoopNetCollider() : nullptr;
-    if (sphere && sphere->transform().IsChildOf(&ball->transform())) DetachNetCollider();
-    engine::Tweens::Kill(ball);
-    engine::Tweens::Kill(&ball->transform());
-    engine::Destroy(&ball->object());
-}
-
-void ChallengeModeBase::DestroyCurrentBall() {
-    DestroyBall(currentBall_.get());
-    currentBall_.reset();
-}
-
-void ChallengeModeBase::StopBurns(Ball* ball) {
-    if (!ball) return;
-    ball->StopBurn();
-    ball->StopSoftBurn();
 }
 
 void ChallengeModeBase::RetireBall(Ball* ball, std::function<void()> then) {
@@ -190,37 +88,9 @@ void ChallengeModeBase::RetireBall(Ball* ball, std::function<void()> then) {
 
 Hoop* ChallengeModeBase::TakeHoop() {
     if (isGameOver_) return nullptr;
-    HoopsManager* hoops = HoopsManager::Instance();
-    if (!hoops) return nullptr;
-    bool left = direction_ == DIRECTION_LEFT;
-    Hoop* hoop = left ? hoops->GetNextLeft() : hoops->GetNextRight();
-    if (!hoop) {
-        engine::Log::Warning(std::string("Challenge mode: no free hoop on the ") + (left ? "left" : "right") +
-                             "; trying again next frame");
-        After(0, [this] { CreateHoop(); });
-        return nullptr;
-    }
-    // A hoop freed while it was still leaving must not finish that exit now that it is back in play.
-    engine::Tweens::Kill(hoop);
-    engine::Tweens::Kill(&hoop->transform());
-    hoop->object().SetActive(true);
-    hoop->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    Hoop* hoop = NextFreeHoop();
+    if (!hoop && HoopsManager::Instance()) After(0, [this] { CreateHoop(); });
     return hoop;
-}
-
-void ChallengeModeBase::PlaceHoop(Hoop* hoop, float startY) {
-    float side = direction_ == DIRECTION_LEFT ? -1.0f : 1.0f;
-    hoop->transform().SetPosition({side * kHoopStartX, startY, 0});
-    if (HoopsManager* hoops = HoopsManager::Instance()) hoop->SetHoopCollider(hoops->HoopNetCollider());
-    currentHoop_ = hoop;
-    hoop->EnableColliders(true);
-}
-
-engine::Tween ChallengeModeBase::SlideHoopIn(Hoop* hoop, float startY, float targetX) {
-    PlaceHoop(hoop, startY);
-    engine::Tween slide = engine::TransformTweens::MoveX(hoop->transform(), targetX, kSlideInSeconds);
-    slide.SetEase(engine::Ease::OutBack);
-    return slide;
 }
 
 void ChallengeModeBase::SlideInRidingHoop(float startMinY, float startMaxY, float lowY, float highY,
@@ -253,36 +123,6 @@ engine::Transform* ChallengeModeBase::CameraTransform() {
     return camera ? &camera->transform() : nullptr;
 }
 
-void ChallengeModeBase::RemoveHoop(Hoop* hoop) {
-    RemoveHoopAway(hoop);
-}
-
-void ChallengeModeBase::RemoveHoopAway(Hoop* hoop, std::function<void()> onSlidOut) {
-    if (!hoop) return;
-    float target = hoop->transform().Position().x < 0 ? -kHoopOutX : kHoopOutX;
-    hoop->DisableBorderCollider();
-    engine::Ref<Hoop> ref(hoop);
-    Delay(kRemoveNetDelay, hoop, *hoop, [ref] {
-        if (Hoop* h = ref.get()) h->RemoveHoopCollider();
-    });
-    engine::Tween slide = engine::TransformTweens::MoveX(hoop->transform(), target, kRemoveSlideSeconds);
-    slide.SetDelay(kRemoveSlideDelay);
-    slide.OnComplete([ref, onSlidOut = std::move(onSlidOut)] {
-        Hoop* h = ref.get();
-        if (!h) return;
-        h->EnableColliders(false);
-        h->RemoveHoopCollider();
-        h->StopBurn();
-        if (onSlidOut) onSlidOut();
-        Delay(kRemoveRestSeconds, h, *h, [ref] {
-            if (Hoop* back = ref.get()) {
-                back->SetIsHoopActive(false);
-                back->object().SetActive(false);
-            }
-        });
-    });
-}
-
 bool ChallengeModeBase::BeginRun() {
     if (hasGameStarted_) return false;
     hasGameStarted_ = true;
@@ -300,12 +140,6 @@ void ChallengeModeBase::InitShotRun(engine::Object* help) {
     hasGameStarted_ = isGameOver_ = false;
     currentBallParameters_ = ChooseBall(false);
     if (help) help->SetActive(true);
-}
-
-void ChallengeModeBase::TurnAfterBasket(Hoop* hoop) {
-    ChangeDirection();
-    ScheduleNextHoop();
-    RemoveHoop(hoop);
 }
 
 void ChallengeModeBase::RetireScoredBall(Ball* ball, std::function<void()> nextBall) {
@@ -358,7 +192,7 @@ void ChallengeModeBase::EndRun() {
     if (isGameOver_) return;
     hasGameStarted_ = false;
     isGameOver_ = true;
-    nextHoopTween_.Kill();
+    CancelNextHoop();
     if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
     if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
     StopBurns(currentBall_.get());
@@ -377,7 +211,7 @@ void ChallengeModeBase::QuitRun() {
     if (isGameOver_) return;
     hasGameStarted_ = false;
     isGameOver_ = true;
-    nextHoopTween_.Kill();
+    CancelNextHoop();
     if (UIManager* ui = Screens()) ui->InitBurn();
     if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
     if (Hoop* hoop = currentHoop_.get()) {
@@ -394,7 +228,7 @@ void ChallengeModeBase::QuitRun() {
 void ChallengeModeBase::LeaveScene(bool showTimerBar) {
     // Nothing of this run may fire once the mode is gone, not even when the screens complete every tween.
     engine::Tweens::Kill(this);
-    nextHoopTween_.Kill();
+    CancelNextHoop();
     if (showTimerBar) ShowTimerBar(true);
     StopBurns(currentBall_.get());
     DestroyCurrentBall();

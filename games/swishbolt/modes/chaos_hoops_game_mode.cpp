@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
 
@@ -26,7 +26,7 @@ void ChaosHoopsGameMode::CreateHoop() {
 void ChaosHoopsGameMode::RemoveHoop(Hoop* hoop) {
     if (!hoop) return;
     engine::Ref<Hoop> ref(hoop);
-    RemoveHoopAway(hoop, [ref] {
+    SlideHoopOut(hoop, HoopExit::AfterBasket, [ref] {
         if (Hoop* h = ref.get()) h->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     });
 }

@@ -4,7 +4,7 @@
 
 #include "engine/time/time.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/screens/ui_manager.h"
 
 namespace swishbolt {
 
@@ -36,7 +36,7 @@ void ColoredHoopsMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
     if (isGameOver_ || !ball || !hoop) return;
     int points = ScoreWithMultiplier(ball, hoop, swish);
     SetTimer(timerStart_);
-    timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ + kTimerSpeedIncrease, 0.0f, kMaxTimerSpeed);
+    timerSpeedMultiplier_ = DrainAfterBasket(timerSpeedMultiplier_);
     if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
     Credit(points);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
 

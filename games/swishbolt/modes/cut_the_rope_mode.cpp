@@ -7,11 +7,11 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "games/swishbolt/ball.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 

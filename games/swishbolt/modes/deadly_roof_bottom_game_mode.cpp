@@ -1,7 +1,7 @@
 #include "games/swishbolt/modes/deadly_roof_bottom_game_mode.h"
 
 #include "engine/core/random.h"
-#include "games/swishbolt/hoop.h"
+#include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
 

@@ -4,11 +4,11 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/body2d.h"
-#include "games/swishbolt/ball.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 
@@ -26,9 +26,7 @@ void MeteorJamMode::CreateBall() {
     if (isGameOver_) return;
     engine::Object* start = direction_ == DIRECTION_LEFT ? references.ballStartRightPosition.get()
                                                          : references.ballStartLeftPosition.get();
-    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
-    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
-    Ball* ball = MakeBall(at, turn);
+    Ball* ball = MakeBallAt(start);
     if (!ball) return;
     if (engine::Body2D* body = ball->references.rigid2d.get()) body->SetType(engine::BodyType2D::Kinematic);
     ball->UpdateBallDirection(direction_);

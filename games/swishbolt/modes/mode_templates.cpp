@@ -10,10 +10,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/resources/templates.h"
-#include "games/swishbolt/art.h"
-#include "games/swishbolt/build_helpers.h"
-#include "games/swishbolt/court.h"
-#include "games/swishbolt/layers.h"
 #include "games/swishbolt/modes/chaos_hoops_game_mode.h"
 #include "games/swishbolt/modes/colored_hoops_mode.h"
 #include "games/swishbolt/modes/crazy_hoop_game_mode.h"
@@ -26,9 +22,13 @@
 #include "games/swishbolt/modes/perfect_or_die_game_mode.h"
 #include "games/swishbolt/modes/reverse_dunk_game_mode.h"
 #include "games/swishbolt/modes/reverted_camera_game_mode.h"
-#include "games/swishbolt/templates.h"
-#include "games/swishbolt/wall_kinds.h"
-#include "games/swishbolt/walls.h"
+#include "games/swishbolt/rules/court.h"
+#include "games/swishbolt/rules/layers.h"
+#include "games/swishbolt/rules/wall_kinds.h"
+#include "games/swishbolt/rules/walls.h"
+#include "games/swishbolt/scene/art.h"
+#include "games/swishbolt/scene/build_helpers.h"
+#include "games/swishbolt/scene/templates.h"
 
 namespace swishbolt {
 namespace {

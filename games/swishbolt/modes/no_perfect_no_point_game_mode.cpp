@@ -1,6 +1,6 @@
 #include "games/swishbolt/modes/no_perfect_no_point_game_mode.h"
 
-#include "games/swishbolt/sound_ids.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 

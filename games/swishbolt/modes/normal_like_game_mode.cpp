@@ -7,12 +7,11 @@
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
-#include "games/swishbolt/ball.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/swish_effects.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 
@@ -28,7 +27,7 @@ void NormalLikeGameMode::InitMode() {
     if (UIManager* ui = Screens()) ui->SetChainPerfect(0);
     SwishboltChallenge* challenge = Challenge();
     if (UsesNormalTimer()) {
-        timerStart_ = kNormalTimer;
+        timerStart_ = kEndlessTimer;
         timerSpeedMultiplier_ = 1;
         ShowTimerBar(true);
     } else if (!challenge || challenge->time < 0) {
@@ -48,10 +47,7 @@ void NormalLikeGameMode::InitMode() {
 
 void NormalLikeGameMode::GameStart() {
     if (!BeginRun()) return;
-    engine::Object* start = references.ballStartPosition.get();
-    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
-    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
-    Ball* ball = MakeBall(at, turn);
+    Ball* ball = MakeBallAt(references.ballStartPosition.get());
     SetDirection(DIRECTION_RIGHT);
     AttachNetCollider(ball);
     After(kLaunchDelay, [this] {
@@ -87,19 +83,8 @@ void NormalLikeGameMode::SetTimer(float t) {
 void NormalLikeGameMode::RefillNormalTimer() {
     if (!UsesNormalTimer()) return;
     SetTimer(timerStart_);
-    timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ + kTimerSpeedIncrease, 0.0f, kMaxTimerSpeed);
+    timerSpeedMultiplier_ = DrainAfterBasket(timerSpeedMultiplier_);
     if (UIManager* ui = Screens()) ui->ShowTimeOut(false);
-}
-
-void NormalLikeGameMode::StartBasket(Ball* ball, Hoop* hoop) {
-    if (ball->IsBurning()) hoop->Burn();
-    TurnAfterBasket(hoop);
-}
-
-void NormalLikeGameMode::ShowPointsLater(int value) {
-    After(kNextHoopDelay, [value] {
-        if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, value);
-    });
 }
 
 void NormalLikeGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
@@ -107,34 +92,6 @@ void NormalLikeGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
     int points = ScoreWithMultiplier(ball, hoop, swish);
     RefillNormalTimer();
     Credit(points);
-}
-
-int NormalLikeGameMode::ScoreWithMultiplier(Ball* ball, Hoop* hoop, bool swish) {
-    StartBasket(ball, hoop);
-    UIManager* ui = Screens();
-    int m = std::min(multiplier_ + 1, kMaxMultiplier);
-    if (swish) {
-        ShowSwish(*ball, *hoop, m, kMaxMultiplier, currentBallParameters_.get(), ui);
-        ++perfectChain_;
-    } else {
-        multiplier_ = 0;
-        perfectChain_ = 0;
-        StopBurns(ball);
-    }
-    if (ui) ui->SetChainPerfect(perfectChain_);
-    if (timer_ <= 0 && !(swish && m == kMaxMultiplier) && ui) ui->Vignette(false);
-    if (swish) {
-        bool caughtFire = multiplier_ == 2 && m == kMaxMultiplier;
-        multiplier_ = m;
-        if (ui) ui->ShowPerfect(ball->transform().Position(), multiplier_, caughtFire);
-        ShowPointsLater(MultiplierPoints(multiplier_));
-        PlaySfx(caughtFire ? Sfx::Fire : Sfx::Swish, 1.0f, 1.0f + 0.08f * static_cast<float>(multiplier_));
-    } else {
-        if (ui) ui->ShowScorePlus(kScorePlusPosition, MultiplierPoints(multiplier_));
-        PlaySfx(Sfx::Basket);
-    }
-    SetScore(score_ + MultiplierPoints(multiplier_));
-    return MultiplierPoints(multiplier_);
 }
 
 void NormalLikeGameMode::CreateHoop() {
@@ -159,10 +116,7 @@ void NormalLikeGameMode::OnAcceptRewardedVideo() {
         StopBurns(old);
         DestroyCurrentBall();
     }
-    engine::Object* start = references.ballStartPosition.get();
-    glm::vec3 at = start ? start->transform().Position() : glm::vec3(0.0f);
-    glm::quat turn = start ? start->transform().Rotation() : glm::quat(1, 0, 0, 0);
-    if (Ball* ball = MakeBall(at, turn)) {
+    if (Ball* ball = MakeBallAt(references.ballStartPosition.get())) {
         ball->UpdateBallDirection(direction_);
         AttachNetCollider(ball);
     }
@@ -173,8 +127,7 @@ void NormalLikeGameMode::OnAcceptRewardedVideo() {
         CreateHoop();
     });
     isOvertime_ = true;
-    if (UsesNormalTimer())
-        timerSpeedMultiplier_ = std::clamp(timerSpeedMultiplier_ * 0.5f, 1.0f, kMaxTimerSpeed);
+    if (UsesNormalTimer()) timerSpeedMultiplier_ = DrainAfterContinue(timerSpeedMultiplier_);
     SwishboltChallenge* challenge = Challenge();
     if (challenge && challenge->resetOnContinue) {
         challenge->AddPoints(-score_);

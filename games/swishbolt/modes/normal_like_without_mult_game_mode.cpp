@@ -1,11 +1,11 @@
 #include "games/swishbolt/modes/normal_like_without_mult_game_mode.h"
 
-#include "games/swishbolt/ball.h"
-#include "games/swishbolt/ball_parameters.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/inventory_manager.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/rules/inventory_manager.h"
+#include "games/swishbolt/scene/ball_parameters.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
 

@@ -1,6 +1,6 @@
 #include "games/swishbolt/modes/reverse_dunk_game_mode.h"
 
-#include "games/swishbolt/ball.h"
+#include "games/swishbolt/rules/ball.h"
 
 namespace swishbolt {
 

@@ -186,8 +186,10 @@ TEST_F(DesktopFrontEndTest, WithoutVsyncFramesArePacedToTheTargetRate) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) front.Present();
     auto elapsed = std::chrono::steady_clock::now() - start;
-    // Only a lower bound: a loaded machine may be slower, never faster than the pace.
-    EXPECT_GE(elapsed, std::chrono::milliseconds(45));
+    // Only a lower bound: a loaded machine may be slower, never faster than the pace. A frame that
+    // came in late by less than a frame keeps the schedule, so the first of the five may be due at
+    // once: four whole periods is what the pace guarantees whatever the scheduling.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(40));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "engine/render/cloth/cloth.h"
 #include "engine/render/cloth/cloth_sphere_collider.h"
 #include "engine/resources/templates.h"
-#include "games/swishbolt/ball.h"
-#include "games/swishbolt/hoop.h"
-#include "games/swishbolt/hoops_manager.h"
-#include "games/swishbolt/normal_game_mode.h"
-#include "games/swishbolt/object_pool.h"
+#include "games/swishbolt/modes/normal_game_mode.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/hoop.h"
+#include "games/swishbolt/rules/hoops_manager.h"
+#include "games/swishbolt/util/object_pool.h"
 #include "swishbolt_fixture.h"
 
 namespace swishbolt::test {

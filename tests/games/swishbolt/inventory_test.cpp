@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
-#include "games/swishbolt/ball_parameters.h"
-#include "games/swishbolt/inventory_manager.h"
+#include "games/swishbolt/rules/inventory_manager.h"
+#include "games/swishbolt/scene/ball_parameters.h"
 #include "swishbolt_fixture.h"
 
 namespace swishbolt::test {

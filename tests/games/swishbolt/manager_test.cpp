@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "games/swishbolt/game_manager.h"
+#include "games/swishbolt/rules/game_manager.h"
 #include "support/core_fixture.h"
 
 namespace swishbolt {

@@ -8,11 +8,11 @@
 #include "engine/render/screen.h"
 #include "engine/resources/templates.h"
 #include "engine/time/time.h"
-#include "games/swishbolt/followers.h"
-#include "games/swishbolt/fps_counter.h"
-#include "games/swishbolt/particle_helpers.h"
-#include "games/swishbolt/screen_fit.h"
-#include "games/swishbolt/sparks.h"
+#include "games/swishbolt/effects/particle_helpers.h"
+#include "games/swishbolt/effects/sparks.h"
+#include "games/swishbolt/screens/fps_counter.h"
+#include "games/swishbolt/screens/screen_fit.h"
+#include "games/swishbolt/util/followers.h"
 #include "support/core_fixture.h"
 
 namespace swishbolt {

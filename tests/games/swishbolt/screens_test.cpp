@@ -7,10 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "games/swishbolt/custom_button.h"
-#include "games/swishbolt/game_manager.h"
-#include "games/swishbolt/sound_manager.h"
-#include "games/swishbolt/ui_manager.h"
+#include "games/swishbolt/rules/game_manager.h"
+#include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/ui_manager.h"
+#include "games/swishbolt/sound/sound_manager.h"
 #include "swishbolt_fixture.h"
 
 namespace swishbolt::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
-#include "games/swishbolt/sound_ids.h"
-#include "games/swishbolt/sound_parameters.h"
-#include "games/swishbolt/sounds.h"
+#include "games/swishbolt/sound/sound_ids.h"
+#include "games/swishbolt/sound/sound_parameters.h"
+#include "games/swishbolt/sound/sounds.h"
 
 namespace swishbolt {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/resources/templates.h"
-#include "games/swishbolt/ball.h"
-#include "games/swishbolt/normal_game_mode.h"
-#include "games/swishbolt/wall_kinds.h"
-#include "games/swishbolt/walls.h"
+#include "games/swishbolt/modes/normal_game_mode.h"
+#include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/wall_kinds.h"
+#include "games/swishbolt/rules/walls.h"
 #include "swishbolt_fixture.h"
 
 namespace swishbolt::test {

@@ -1,0 +1,100 @@
+#pragma once
+// Cross-promotion: downloads the list of promoted apps, one icon per app, tests which apps are
+// installed, and rotates three panels (icon and name) every 7 s over the apps not installed. The
+// launcher and the games choose which panel shows. The list also feeds the full-screen offer and the
+// install reward.
+//
+// Per run: no list (retried every 10 s) -> icons arriving (missing ones retried every 2 s) -> every
+// icon present (next app every 7 s). Each parsed list starts a new generation: icon answers of an
+// older list are dropped.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+#include "launcher/services/class_my_ads.h"
+
+namespace engine {
+class Object;
+class Sprite;
+}  // namespace engine
+
+namespace launcher {
+
+class MyAds : public engine::Component {
+public:
+    static constexpr int kShowTopRight = 0;
+    static constexpr int kShowMidleRight = 1;
+    static constexpr int kShowMidleMain = 2;
+    static constexpr float kListRetrySeconds = 10.0f;
+    static constexpr float kIconRetrySeconds = 2.0f;
+    static constexpr float kRotationSeconds = 7.0f;
+    static constexpr const char* kNoNetworkMessage = "Please connect network!";
+
+    static MyAds* Instance();
+    // The registered manager, else the first one found in the loaded scenes (which is then kept).
+    static MyAds* GetInstance();
+
+    // Panel objects by position (scene-supplied); each has an image as first child and a text
+    // label as second.
+    void SetPanels(std::vector<engine::Ref<engine::Object>> panels) { wereAppAppear_ = std::move(panels); }
+    const std::vector<engine::Ref<engine::Object>>& Panels() const { return wereAppAppear_; }
+
+    // Panel `position` on and every other off, at once.
+    void Show(int position);
+    void Hide(int position);
+    void HideAll();
+    void ShowDelay(int position);
+    // Switches off the panels before `position`, waits one frame, then switches that panel on and the
+    // later ones off. A position outside the panels switches them all off without waiting.
+    engine::Routine ShowDelayIE(int position);
+
+    // Opens the link of the app on the panels, or the toast "Please connect network!".
+    void ClickMyads();
+
+    int NumberAds() const { return numberAds_; }
+    int IndexAds() const { return indexAds_; }
+    // None for an index outside the list.
+    const ClassMyAds* Record(int id) const;
+    // None until the icon has arrived.
+    std::shared_ptr<const engine::Sprite> Icon(int id) const;
+    int IconsCounted() const { return numAdsLoaded_; }
+    bool WasInstalled(int id) const;
+
+    // The next record to show from `start` on whose app was not installed at its test; 0 if none.
+    int IndexShowAdsAfterCheckInstall(int start) const;
+    bool IsCheckAppInstall(int id) const;
+    // Starts the app of record `id` when it is installed and remembers that in its stored state.
+    void CheckAppInstall(int id);
+    void LoadRecord(int id);
+    void SaveRecord(int id);
+
+    engine::Routine LoadAds();
+    engine::Routine LoadIndexAdsAtFirstGame(int id);
+    void InitAds();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void UseList(std::vector<ClassMyAds> records);
+    void StartIconDownloads();
+    void ShowRecordOnPanels(int id, bool withName);
+
+    std::vector<ClassMyAds> myAdsClass_;
+    std::vector<std::shared_ptr<const engine::Sprite>> spriteAdsGame_;
+    std::vector<bool> isAppInstall_;
+    std::vector<bool> iconInFlight_;
+    int numberAds_ = 0;
+    int numAdsLoaded_ = 0;
+    std::vector<engine::Ref<engine::Object>> wereAppAppear_;
+    int indexAds_ = 0;
+    float timeRefesh_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace launcher
