@@ -1,5 +1,6 @@
 #include "engine/net/image_decoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -17,6 +18,38 @@ namespace {
 std::optional<DecodedImage> Fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
     return std::nullopt;
+}
+
+// Box filter: each target pixel averages the source pixels it covers, colour weighted by alpha so
+// transparent pixels lend no colour to the edges.
+DecodedImage ScaleDown(const DecodedImage& source, int width, int height) {
+    DecodedImage target;
+    target.width = width;
+    target.height = height;
+    target.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = static_cast<int>(static_cast<long long>(y) * source.height / height);
+        const int y1 =
+            std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * source.height / height));
+        for (int x = 0; x < width; ++x) {
+            const int x0 = static_cast<int>(static_cast<long long>(x) * source.width / width);
+            const int x1 =
+                std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * source.width / width));
+            double rgb[3] = {0, 0, 0};
+            double alpha = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const uint8_t* p = &source.rgba[(static_cast<size_t>(sy) * source.width + sx) * 4];
+                    for (int c = 0; c < 3; ++c) rgb[c] += static_cast<double>(p[c]) * p[3];
+                    alpha += p[3];
+                }
+            const double count = static_cast<double>(x1 - x0) * (y1 - y0);
+            uint8_t* out = &target.rgba[(static_cast<size_t>(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c) out[c] = alpha > 0 ? static_cast<uint8_t>(rgb[c] / alpha + 0.5) : 0;
+            out[3] = static_cast<uint8_t>(alpha / count + 0.5);
+        }
+    }
+    return target;
 }
 
 }  // namespace
@@ -45,6 +78,13 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, const Im
     image.height = height;
     image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
+    const int longer = std::max(width, height);
+    if (limits.fitSide > 0 && longer > limits.fitSide) {
+        const auto fit = [&](int side) {
+            return std::max(1, static_cast<int>(static_cast<long long>(side) * limits.fitSide / longer));
+        };
+        return ScaleDown(image, fit(width), fit(height));
+    }
     return image;
 }
 

@@ -13,6 +13,8 @@ namespace engine {
 struct ImageLimits {
     int maxWidth = 4096;
     int maxHeight = 4096;
+    // When above 0, a picture whose longer side exceeds it is scaled down to fit, keeping its shape.
+    int fitSide = 0;
 };
 
 // Returns no image, and sets error (when given) to the reason, if the bytes are not a

@@ -68,7 +68,9 @@ struct WebTransfer {
             r.Finish(WebResult::HttpError, "HTTP " + std::to_string(r.statusCode_));
         } else if (r.decodeImage_) {
             std::string why;
-            r.image_ = DecodeImage(r.Bytes(), {r.options_.maxImageWidth, r.options_.maxImageHeight}, &why);
+            r.image_ = DecodeImage(
+                r.Bytes(), {r.options_.maxImageWidth, r.options_.maxImageHeight, r.options_.fitImageSide},
+                &why);
             if (r.image_) {
                 r.Finish(WebResult::Done, "");
             } else {

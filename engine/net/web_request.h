@@ -34,6 +34,8 @@ struct WebRequestOptions {
     int maxRedirects = 5;
     int maxImageWidth = 4096;
     int maxImageHeight = 4096;
+    // When above 0, a decoded image is scaled down until its longer side fits (see ImageLimits).
+    int fitImageSide = 0;
 };
 
 class WebRequest {

@@ -62,6 +62,50 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedInput) {
     }
 }
 
+TEST(ImageDecoderTest, APictureLargerThanTheFitSideIsScaledDownKeepingItsShape) {
+    struct Case {
+        const char* name;
+        int width, height, fitSide;
+        int expectWidth, expectHeight;
+    };
+    const Case cases[] = {
+        {"square", 40, 40, 10, 10, 10},    {"wide", 40, 20, 10, 10, 5},
+        {"tall", 6, 30, 10, 2, 10},        {"a thin strip keeps one pixel", 200, 1, 10, 10, 1},
+        {"already small", 8, 6, 10, 8, 6}, {"no fit asked", 40, 40, 0, 40, 40},
+    };
+    for (const Case& c : cases) {
+        const std::string png = testing_net::MakePng(c.width, c.height);
+        ImageLimits limits;
+        limits.fitSide = c.fitSide;
+        const auto image = DecodeImage(AsBytes(png), limits);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(image->width, c.expectWidth) << c.name;
+        EXPECT_EQ(image->height, c.expectHeight) << c.name;
+        EXPECT_EQ(image->rgba.size(), static_cast<size_t>(c.expectWidth) * c.expectHeight * 4) << c.name;
+    }
+}
+
+TEST(ImageDecoderTest, AScaledPixelAveragesTheSourcePixelsItCovers) {
+    // 16 x 16 down to 4 x 4: target (1, 2) covers source x 4..7 and y 8..11.
+    const std::string png = testing_net::MakePng(16, 16);
+    ImageLimits limits;
+    limits.fitSide = 4;
+    const auto image = DecodeImage(AsBytes(png), limits);
+    ASSERT_TRUE(image);
+    const uint8_t* p = &image->rgba[(2 * 4 + 1) * 4];
+    EXPECT_EQ(p[0], (4 + 5 + 6 + 7) * 16 / 4);
+    EXPECT_EQ(p[1], (8 + 9 + 10 + 11) * 16 / 4);
+    EXPECT_EQ(p[2], 200);
+    EXPECT_EQ(p[3], 255);
+}
+
+TEST(ImageDecoderTest, TheSizeCapStillRefusesAHugePictureThatWouldFit) {
+    const std::string png = testing_net::MakePng(64, 16);
+    std::string error;
+    EXPECT_FALSE(DecodeImage(AsBytes(png), {32, 32, 8}, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(ImageDecoderTest, AcceptsAnImageExactlyAtTheLimit) {
     const std::string png = testing_net::MakePng(16, 16);
     EXPECT_TRUE(DecodeImage(AsBytes(png), {16, 16}));
