@@ -10,11 +10,13 @@
 #include "engine/platform/installed_apps.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "launcher/services/ads_all.h"
 #include "launcher/services/data_game.h"
 #include "launcher/services/my_tip_view.h"
 #include "launcher/services/promo_list_parser.h"
@@ -24,8 +26,8 @@ namespace {
 
 engine::Ref<MyAds> g_instance;
 
-// Icons are small; anything larger is not an icon.
-constexpr int kMaxIconSide = 1024;
+// Icons are asked for at 256 px; a larger one is scaled down to that on decode.
+constexpr int kIconSide = 256;
 
 std::shared_ptr<const engine::Sprite> MakeIcon(const engine::DecodedImage& image, const std::string& name) {
     // Decoded rows run top to bottom, texture rows bottom to top.
@@ -100,6 +102,9 @@ void MyAds::UseList(std::vector<ClassMyAds> records) {
     myAdsClass_ = std::move(records);
     numberAds_ = static_cast<int>(myAdsClass_.size());
     spriteAdsGame_.assign(numberAds_, nullptr);
+    // The count belongs to the icons it counted: a list of the same length must not start the
+    // rotation before its own icons are here.
+    numAdsLoaded_ = 0;
     isAppInstall_.assign(numberAds_, false);
     iconInFlight_.assign(numberAds_, false);
     for (int i = 0; i < numberAds_; ++i) {
@@ -114,8 +119,7 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int id) {
     isAppInstall_[id] = IsCheckAppInstall(id);
     iconInFlight_[id] = true;
     engine::WebRequestOptions options;
-    options.maxImageWidth = kMaxIconSide;
-    options.maxImageHeight = kMaxIconSide;
+    options.fitImageSide = kIconSide;
     engine::WebRequestHandle request = engine::WebClient::GetImage(myAdsClass_[id].linkImage, {}, options);
     co_await Arrival(request);
     // A newer list replaced the one this icon belongs to.
@@ -212,6 +216,46 @@ void MyAds::ClickMyads() {
         return;
     }
     MyTipView::ShowTips(kNoNetworkMessage);
+}
+
+void MyAds::checkObject(engine::Object* selected) {
+    if (!selected) return;
+    if (engine::Object* list = listGame_.get()) {
+        const auto& buttons = list->Children();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            engine::Object* button = buttons[i].get();
+            if (selected == button) {
+                if (const ClassMyAds* ad = Record(static_cast<int>(i))) engine::UrlOpener::Open(ad->link);
+                break;
+            }
+            if (selected == Child(button, 0)) {
+                CheckAppInstall(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    if (selected->Name() == kVideoButtonName) {
+        if (engine::Object* offer = videoAdsObject_.get()) offer->SetActive(false);
+        if (AdsAll* ads = AdsAll::Instance()) ads->ShowVideo();
+    } else if (selected->Name() == kCloseButtonName) {
+        object().SetActive(false);
+    }
+}
+
+void MyAds::AppearWarningNetwork(bool show) {
+    if (engine::ui::Text* warning = warning_.get()) warning->object().SetActive(show);
+}
+
+engine::Routine MyAds::HideWarningNetwork() {
+    co_await engine::WaitSeconds(kWarningSeconds);
+    AppearWarningNetwork(false);
+}
+
+glm::vec3 MyAds::GetCameraPosition(float y) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {0, y, 1};
+    glm::vec3 at = camera->transform().Position();
+    return {at.x, at.y + y, 1};
 }
 
 const ClassMyAds* MyAds::Record(int id) const {

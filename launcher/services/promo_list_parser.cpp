@@ -62,8 +62,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool PromoListParser::IsValidKey(std::string_view key) {
-    return !key.empty() && key.size() <= kMaxKeyLength &&
-           std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+    // The key is only ever bound as a store parameter, so any text will do but none at all.
+    return !key.empty();
 }
 
 bool PromoListParser::IsWebAddress(std::string_view url) {
@@ -111,7 +111,7 @@ std::optional<std::vector<ClassMyAds>> PromoListParser::Parse(std::string_view t
         ad.bonus = *bonus;
         ad.linkImage = ReplaceAll(std::string(Trim(fields[6])), "=s144", "=s256");
         ad.des = Trim(fields[7]);
-        if (!IsValidKey(ad.dbName)) return fail(record, "key must be 1 to 64 printable characters");
+        if (!IsValidKey(ad.dbName)) return fail(record, "key is empty");
         if (!IsWebAddress(ad.link)) return fail(record, "link is not an http or https address");
         if (!IsPackageId(ad.packName))
             return fail(record, "package id may hold only letters, digits, '.' and '_'");

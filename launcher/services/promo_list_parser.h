@@ -5,8 +5,8 @@
 // The icon address and the description are trimmed, and "=s144" in the icon address becomes "=s256".
 //
 // The list comes from outside, so a record that cannot be used makes the whole list fail: fewer than
-// eight fields, a bonus that is not a decimal integer, a key that is empty, longer than 64 characters
-// or not printable, a link or icon address that is not http(s), a package id outside [A-Za-z0-9._]+.
+// eight fields, a bonus that is not a decimal integer, an empty key, a link or icon address that is
+// not http(s), a package id outside [A-Za-z0-9._]+. Any other key is kept: it names a stored value.
 
 #include <optional>
 #include <string>
@@ -19,8 +19,6 @@ namespace launcher {
 
 class PromoListParser {
 public:
-    static constexpr size_t kMaxKeyLength = 64;
-
     // None on a malformed list, with the reason in `error` when given. A text without '*' is a
     // valid list of no records.
     static std::optional<std::vector<ClassMyAds>> Parse(std::string_view text, std::string* error = nullptr);

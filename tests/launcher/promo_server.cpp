@@ -22,7 +22,7 @@ std::string MakePng(int side) {
 std::string PromoServer::ListText(const std::vector<PromoApp>& apps) const {
     std::string text = "promo list v1\n";
     for (const PromoApp& app : apps) {
-        std::string icon = server_.Url("/icon/" + app.key + "=s144");
+        std::string icon = server_.Url("/icon/" + app.Slug() + "=s144");
         text += "*\n," + app.key + "," + app.name + "," + StoreLink(app) + "," + app.package + ",1," + icon +
                 ",A game to try\n";
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A loopback server for the cross-promotion list and its icons. Each app's icon is a PNG of the
-// app's own size, served at "/icon/<key>=s256" (the list names "=s144").
+// app's own size, served at "/icon/<slug>=s256" (the list names "=s144").
 
 #include <string>
 #include <vector>
@@ -14,6 +14,10 @@ struct PromoApp {
     std::string name;
     std::string package;
     int iconSide = 8;
+    // Names the app's icon and store paths; the key when empty.
+    std::string slug{};
+
+    const std::string& Slug() const { return slug.empty() ? key : slug; }
 };
 
 // A PNG of side x side pixels.
@@ -27,8 +31,8 @@ public:
     void Serve(const std::vector<PromoApp>& apps);
     // The list text for these apps, as the remote file has it.
     std::string ListText(const std::vector<PromoApp>& apps) const;
-    std::string IconPath(const PromoApp& app) const { return "/icon/" + app.key + "=s256"; }
-    std::string StoreLink(const PromoApp& app) const { return server_.Url("/store/" + app.key); }
+    std::string IconPath(const PromoApp& app) const { return "/icon/" + app.Slug() + "=s256"; }
+    std::string StoreLink(const PromoApp& app) const { return server_.Url("/store/" + app.Slug()); }
 
     testing_net::TestHttpServer& Http() { return server_; }
 
