@@ -7,7 +7,7 @@ namespace {
 struct Facts {
     std::string packageId = "com.arcade.collection";
     std::string version = "1.0";
-    std::string storePagePrefix = "https://store.example.com/app?id=";
+    std::string storePagePrefix = "https://store.example.com/store/apps/details?id=";
     std::string socialPage = "https://social.example.com/arcade";
     std::string developerId = "arcade-games";
     std::string feedbackMail = "feedback@example.com";

@@ -69,6 +69,9 @@ TEST(AppInfoTest, DefaultsAreSetAndSettable) {
           &AppInfo::DeveloperId(), &AppInfo::FeedbackMail()}) {
         EXPECT_FALSE(fact->empty());
     }
+    // A store app page: the details path, and the package id appended to the query's "id=".
+    EXPECT_EQ(AppInfo::StorePageFor("com.other.game"),
+              "https://store.example.com/store/apps/details?id=com.other.game");
     AppInfo::SetStorePagePrefix("https://store.test/app?id=");
     AppInfo::SetPackageId("com.test.app");
     AppInfo::SetFeedbackMail("help@test");
