@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/app_task.h"
 #include "engine/render/gl/gl_backend.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/image_codec.h"
@@ -61,11 +62,14 @@ bool DesktopFrontEnd::Open(int width, int height, const std::string& title, bool
     ApplyScreenSettings();
     lastPresent_ = lastDelta_ = SDL_GetPerformanceCounter();
     quit_ = false;
+    // The desktop form of sending the app to the background.
+    AppTask::SetMoveToBackHook([window = window_->Window()] { SDL_MinimizeWindow(window); });
     return true;
 }
 
 void DesktopFrontEnd::Close() {
     if (!window_) return;
+    AppTask::SetMoveToBackHook(nullptr);
     window_->MakeCurrent();
     // The backend's GL objects must go while their context still exists.
     if (RenderSystem* system = RenderSystem::Find()) system->SetBackend(nullptr);

@@ -25,6 +25,9 @@ void AppTask::MoveToBack() {
 void AppTask::SetMoveToBackHook(std::function<void()> hook) {
     State().moveToBackHook = std::move(hook);
 }
+bool AppTask::HasMoveToBackHook() {
+    return static_cast<bool>(State().moveToBackHook);
+}
 int AppTask::MoveToBackCalls() {
     return State().moveToBackCalls;
 }

@@ -10,6 +10,7 @@ class AppTask {
 public:
     static void MoveToBack();
     static void SetMoveToBackHook(std::function<void()> hook);
+    static bool HasMoveToBackHook();
     static int MoveToBackCalls();
 
     static void Quit();

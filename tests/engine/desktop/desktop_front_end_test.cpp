@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/desktop/desktop_front_end.h"
 #include "engine/input/input.h"
+#include "engine/platform/app_task.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -143,6 +144,19 @@ TEST_F(DesktopFrontEndTest, FocusLossPausesTheApplication) {
     front.HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
     front.HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DesktopFrontEndTest, TheOpenWindowIsWhatTheBackKeySendsToTheBackground) {
+    // The back key's move to the background minimises this window: the hook is the front end's.
+    ASSERT_TRUE(AppTask::HasMoveToBackHook());
+    AppTask::MoveToBack();
+    EXPECT_TRUE(front.IsOpen());
+    EXPECT_TRUE(front.PumpEvents());
+    EXPECT_FALSE(front.QuitRequested());
+    // A closed window leaves no hook that would reach it.
+    front.Close();
+    EXPECT_FALSE(AppTask::HasMoveToBackHook());
+    AppTask::MoveToBack();
 }
 
 TEST_F(DesktopFrontEndTest, TouchesUseTheRenderResolution) {
