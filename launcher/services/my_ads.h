@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
@@ -20,6 +22,9 @@
 namespace engine {
 class Object;
 class Sprite;
+namespace ui {
+class Text;
+}
 }  // namespace engine
 
 namespace launcher {
@@ -38,10 +43,20 @@ public:
     // The registered manager, else the first one found in the loaded scenes (which is then kept).
     static MyAds* GetInstance();
 
+    static constexpr const char* kVideoButtonName = "AdsVideo";
+    static constexpr const char* kCloseButtonName = "IconCloseMyAds";
+    static constexpr float kWarningSeconds = 5.0f;
+
     // Panel objects by position (scene-supplied); each has an image as first child and a text
     // label as second.
     void SetPanels(std::vector<engine::Ref<engine::Object>> panels) { wereAppAppear_ = std::move(panels); }
     const std::vector<engine::Ref<engine::Object>>& Panels() const { return wereAppAppear_; }
+    // Scene-supplied: a list whose child i is the button of record i (its first child launches the
+    // app when installed), the object of a rewarded-video offer, and a network warning label.
+    void SetListGame(engine::Ref<engine::Object> list) { listGame_ = std::move(list); }
+    void SetVideoAdsObject(engine::Ref<engine::Object> offer) { videoAdsObject_ = std::move(offer); }
+    void SetWarning(engine::Ref<engine::ui::Text> warning) { warning_ = std::move(warning); }
+    engine::ui::Text* Warning() const { return warning_.get(); }
 
     // Panel `position` on and every other off, at once.
     void Show(int position);
@@ -72,6 +87,16 @@ public:
     void LoadRecord(int id);
     void SaveRecord(int id);
 
+    // For the scene's buttons: child i of the list opens record i's link, its first child launches
+    // record i's app; "AdsVideo" hides the video offer and shows a rewarded video; "IconCloseMyAds"
+    // switches the manager off. None does nothing.
+    void checkObject(engine::Object* selected);
+    void AppearWarningNetwork(bool show);
+    // Hides the warning label 5 s later.
+    engine::Routine HideWarningNetwork();
+    // The main camera's x, its y plus `y`, and z 1.
+    glm::vec3 GetCameraPosition(float y) const;
+
     engine::Routine LoadAds();
     engine::Routine LoadIndexAdsAtFirstGame(int id);
     void InitAds();
@@ -92,6 +117,9 @@ private:
     int numberAds_ = 0;
     int numAdsLoaded_ = 0;
     std::vector<engine::Ref<engine::Object>> wereAppAppear_;
+    engine::Ref<engine::Object> listGame_;
+    engine::Ref<engine::Object> videoAdsObject_;
+    engine::Ref<engine::ui::Text> warning_;
     int indexAds_ = 0;
     float timeRefesh_ = 0;
     std::uint64_t generation_ = 0;

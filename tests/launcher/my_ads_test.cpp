@@ -9,11 +9,13 @@
 #include "engine/platform/installed_apps.h"
 #include "engine/platform/url_opener.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "launcher/scenes/launcher_scenes.h"
+#include "launcher/services/ads_all.h"
 #include "launcher/services/my_ads.h"
 #include "launcher/services/my_tip_view.h"
 #include "launcher_fixture.h"
@@ -142,6 +144,68 @@ TEST_F(Promotion, IconsOfAReplacedListAreDropped) {
     EXPECT_EQ(PanelIcon(0), ads_->Icon(0));
 }
 
+TEST_F(Promotion, AnIconLargerThanThePanelNeedsIsScaledDownAndCountedLikeAnyOther) {
+    std::vector<PromoApp> apps = kApps;
+    apps[1].iconSide = 1100;
+    promo_.Serve(apps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    Seconds(1.875f);  // the 2 s count
+    EXPECT_EQ(ads_->IconsCounted(), 3);
+    EXPECT_EQ(ads_->Icon(1)->GetTexture()->Width(), 256);
+    EXPECT_EQ(ads_->Icon(2)->GetTexture()->Width(), 16);
+    Seconds(7);
+    EXPECT_EQ(ads_->IndexAds(), 1);
+    EXPECT_EQ(PanelName(0), "Beta");
+    Seconds(20);
+    EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(apps[1])), 1);
+}
+
+TEST_F(Promotion, AnyKeyTheStoreCanHoldKeepsTheListAndNamesTheStoredState) {
+    const std::string longKey(300, 'k');
+    const std::string wideKey = "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac";
+    std::vector<PromoApp> apps{kApps[0], PromoApp{longKey, "Long", "com.long", 8, "long"},
+                               PromoApp{wideKey, "Wide", "com.wide", 8, "wide"}};
+    engine::InstalledApps::SetInstalled({"com.long", "com.wide"});
+    promo_.Serve(apps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    ASSERT_EQ(ads_->NumberAds(), 3);
+    EXPECT_EQ(ads_->Record(1)->dbName, longKey);
+    ads_->CheckAppInstall(1);
+    ads_->CheckAppInstall(2);
+    EXPECT_EQ(engine::Prefs::GetInt(longKey), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(wideKey), 1);
+}
+
+TEST_F(Promotion, ANewerListOfTheSameLengthWaitsForItsOwnIconsBeforeTheRotation) {
+    promo_.Serve(kApps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    Seconds(1.875f);
+    ASSERT_EQ(ads_->IconsCounted(), 3);
+    std::vector<PromoApp> newer{PromoApp{"delta", "Delta", "com.delta", 8},
+                                PromoApp{"eps", "Eps", "com.eps", 8},
+                                PromoApp{"zeta", "Zeta", "com.zeta", 8}};
+    promo_.Serve(newer);
+    testing_net::Reply heldIcon{200, MakePng(8)};
+    heldIcon.holdUntil = "icon";
+    promo_.Http().Route(promo_.IconPath(newer[1]), heldIcon);
+    ads_->InitAds();
+    ASSERT_TRUE(Settle([&] { return ads_->Record(0) && ads_->Record(0)->name == "Delta"; }));
+    EXPECT_EQ(ads_->IconsCounted(), 0);
+    Seconds(8);
+    EXPECT_EQ(ads_->IndexAds(), 0);
+    EXPECT_EQ(PanelName(0), "More games");
+    promo_.Http().OpenGate("icon");
+    ASSERT_TRUE(AllIcons());
+    Seconds(2);
+    EXPECT_EQ(ads_->IconsCounted(), 3);
+    Seconds(7);
+    EXPECT_EQ(ads_->IndexAds(), 1);
+    EXPECT_EQ(PanelName(0), "Eps");
+}
+
 struct RotationCase {
     const char* label;
     std::vector<std::string> installed;
@@ -212,6 +276,73 @@ TEST_F(Promotion, LaunchingAnInstalledAppStoresItsStateUnderTheListsKey) {
     EXPECT_EQ(ads_->Record(1)->stateSave, 1);
     ads_->CheckAppInstall(7);
     EXPECT_EQ(engine::InstalledApps::Started().size(), 1u);
+}
+
+TEST_F(Promotion, TheListsButtonsOpenALinkOrLaunchTheInstalledAppAndStoreIt) {
+    engine::InstalledApps::SetInstalled({"com.beta"});
+    promo_.Serve(kApps);
+    Open();
+    ASSERT_TRUE(AllIcons());
+    engine::Object* list = engine::Object::Create("ListGame");
+    std::vector<engine::Object*> buttons, icons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(engine::Object::Create("App" + std::to_string(i), list));
+        icons.push_back(engine::Object::Create("Icon", buttons.back()));
+    }
+    ads_->SetListGame(list);
+    ads_->checkObject(nullptr);
+    ads_->checkObject(list);
+    EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+    ads_->checkObject(buttons[1]);
+    EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{promo_.StoreLink(kApps[1])});
+    ads_->checkObject(icons[0]);  // not installed: nothing to launch
+    EXPECT_TRUE(engine::InstalledApps::Started().empty());
+    EXPECT_FALSE(engine::Prefs::HasKey("alpha"));
+    ads_->checkObject(icons[1]);
+    EXPECT_EQ(engine::InstalledApps::Started(), std::vector<std::string>{"com.beta"});
+    EXPECT_EQ(engine::Prefs::GetInt("beta"), 1);
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u);
+}
+
+TEST_F(Promotion, TheVideoButtonHidesItsOfferAndAsksForAVideoAndTheCloseButtonStopsThePromotion) {
+    Open();
+    engine::Object* offer = engine::Object::Create("VideoOffer");
+    engine::Object* video = engine::Object::Create(MyAds::kVideoButtonName, offer);
+    ads_->SetVideoAdsObject(offer);
+    ads_->checkObject(video);
+    EXPECT_FALSE(offer->ActiveSelf());
+    // No video is loaded, so the facade answers with its toast.
+    EXPECT_EQ(MyTipView::Instance()->Shown(), AdsAll::kNoVideoMessage);
+    EXPECT_TRUE(ads_->object().ActiveSelf());
+    ads_->checkObject(engine::Object::Create(MyAds::kCloseButtonName));
+    EXPECT_FALSE(ads_->object().ActiveSelf());
+}
+
+TEST_F(Promotion, TheNetworkWarningShowsAndHidesFiveSecondsLater) {
+    Open();
+    ASSERT_NE(ads_->Warning(), nullptr);
+    engine::Object& warning = ads_->Warning()->object();
+    EXPECT_FALSE(warning.ActiveSelf());
+    ads_->AppearWarningNetwork(true);
+    EXPECT_TRUE(warning.ActiveSelf());
+    ads_->StartRoutine(ads_->HideWarningNetwork());
+    Seconds(4.875f);
+    EXPECT_TRUE(warning.ActiveSelf());
+    Seconds(0.25f);
+    EXPECT_FALSE(warning.ActiveSelf());
+    ads_->AppearWarningNetwork(false);
+    EXPECT_FALSE(warning.ActiveSelf());
+}
+
+TEST_F(Promotion, TheCameraPositionIsTheMainCamerasRaisedByYAtDepthOne) {
+    Open();
+    EXPECT_EQ(ads_->GetCameraPosition(1.5f), glm::vec3(0, 1.5f, 1)) << "no camera reads as the origin";
+    engine::Object* o = engine::Object::Create("Camera");
+    o->SetTag("MainCamera");
+    o->AddComponent<engine::Camera>();
+    o->transform().SetPosition({2, 3, -10});
+    ASSERT_EQ(engine::Camera::Main(), o->GetComponent<engine::Camera>());
+    EXPECT_EQ(ads_->GetCameraPosition(1.5f), glm::vec3(2, 4.5f, 1));
 }
 
 TEST_F(Promotion, ShowAndShowDelaySwitchThePanels) {

@@ -161,6 +161,15 @@ void BuildToast(engine::Object* overlay) {
     toast->AddComponent<FadeIn>();
 }
 
+// Shown and hidden by the promotion manager; hidden until then.
+void BuildNetworkWarning(engine::Object* overlay, MyAds& promotion) {
+    engine::Object* warning = kit::Node("Warning", overlay, kit::Box::At({0.5f, 1}, {0, -80}, {900, 70}));
+    auto* label = kit::Label(warning, MyAds::kNoNetworkMessage, 36, true, palette::kCoral);
+    label->SetRaycastTarget(false);
+    promotion.SetWarning(label);
+    warning->SetActive(false);
+}
+
 }  // namespace
 
 engine::Object* BuildServiceViews(MyAds& promotion) {
@@ -176,6 +185,7 @@ engine::Object* BuildServiceViews(MyAds& promotion) {
         PromoPanel("PromoMain", safe,
                    kit::Box::At({0.5f, 0.5f}, menu_layout::kPromoCentre, menu_layout::kPromoSize), true));
     promotion.SetPanels(std::move(panels));
+    BuildNetworkWarning(safe, promotion);
     BuildOffer(safe);
     BuildInstallReward(safe);
     BuildRatePrompt(safe);
