@@ -21,11 +21,35 @@ std::shared_ptr<engine::AudioClip> TapClip() {
         .Build("launcher-tap", 0.35f);
 }
 
+// A rising pair of notes for a right answer, a bright chord for a win.
+std::shared_ptr<engine::AudioClip> RightClip() {
+    return engine::ClipSynth()
+        .Tone(engine::Waveform::Sine, 660.0f, 0.08f, engine::Envelope::Decaying(0.08f))
+        .Tone(engine::Waveform::Sine, 990.0f, 0.16f, engine::Envelope::Decaying(0.16f))
+        .Build("launcher-right", 0.4f);
+}
+std::shared_ptr<engine::AudioClip> WinClip() {
+    return engine::ClipSynth()
+        .Chord(engine::Waveform::Triangle, {523.25f, 659.25f, 783.99f}, 0.6f,
+               engine::Envelope::Decaying(0.6f))
+        .Build("launcher-win", 0.45f);
+}
+
+engine::Object* Voice(const std::string& name, engine::Object* player,
+                      std::shared_ptr<engine::AudioClip> clip) {
+    engine::Object* voice = engine::Object::Create(name, player);
+    voice->AddComponent<engine::AudioSource>()->SetClip(std::move(clip));
+    return voice;
+}
+
 void BuildSoundPlayer() {
     engine::Object* player = engine::Object::Create("_Sound");
-    engine::Object* tap = engine::Object::Create("Tap", player);
-    tap->AddComponent<engine::AudioSource>()->SetClip(TapClip());
-    player->AddComponent<Sound>()->SetSoundMC({engine::Ref<engine::Object>(tap)});
+    engine::Object* tap = Voice("Tap", player, TapClip());
+    Sound* sound = player->AddComponent<Sound>();
+    sound->SetSoundMC({engine::Ref<engine::Object>(tap)});
+    sound->SetIndexSoundJump(Sound::kTapSound);
+    sound->SetRight(Voice("Right", player, RightClip()));
+    sound->SetWin(Voice("Win", player, WinClip()));
 }
 
 // The facade registers at its creation hook, which a scene build runs only once it is done.

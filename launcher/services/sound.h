@@ -35,6 +35,13 @@ public:
     void SetSoundMC(std::vector<engine::Ref<engine::Object>> objects) { soundMC_ = std::move(objects); }
     void SetSoundFX(std::vector<engine::Ref<engine::Object>> objects) { soundFX_ = std::move(objects); }
     void SetSoundBG(std::vector<engine::Ref<engine::Object>> objects) { soundBG_ = std::move(objects); }
+    // Scene settings kept for the scene's own use; no operation of the player reads them.
+    void SetIndexSoundJump(int index) { indexSoundJump_ = index; }
+    int IndexSoundJump() const { return indexSoundJump_; }
+    void SetRight(engine::Ref<engine::Object> right) { right_ = std::move(right); }
+    engine::Object* Right() const { return right_.get(); }
+    void SetWin(engine::Ref<engine::Object> win) { win_ = std::move(win); }
+    engine::Object* Win() const { return win_.get(); }
 
     void PlaySoundFXLoop(int index);
     // The same 0.5 s later; `time` is not used.
@@ -63,6 +70,9 @@ private:
     std::vector<engine::Ref<engine::Object>> soundMC_;
     std::vector<engine::Ref<engine::Object>> soundFX_;
     std::vector<engine::Ref<engine::Object>> soundBG_;
+    int indexSoundJump_ = 0;
+    engine::Ref<engine::Object> right_;
+    engine::Ref<engine::Object> win_;
 };
 
 }  // namespace launcher

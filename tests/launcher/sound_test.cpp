@@ -5,7 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/resources/templates.h"
+#include "launcher/scenes/launcher_scenes.h"
 #include "launcher/services/sound.h"
 #include "launcher_fixture.h"
 
@@ -105,6 +107,29 @@ TEST_F(SoundPlayer, AOneShotEffectIsNotRestartedButARestartableOneIs) {
     EXPECT_GT(Source(fx_)->Time(), 0.25f);
     sound_->PlaySoundMC(0);
     EXPECT_LT(Source(restart_)->Time(), 0.01f);
+}
+
+TEST_F(LauncherTest, TheLaunchersPlayerCarriesItsJumpIndexAndItsRightAndWinSoundsAcrossScenes) {
+    RegisterScenes();
+    rt_.Start(kMenuScene);
+    Frames(1);
+    auto check = [](const char* when) {
+        Sound* sound = Sound::Instance();
+        ASSERT_NE(sound, nullptr) << when;
+        EXPECT_EQ(sound->IndexSoundJump(), Sound::kTapSound) << when;
+        for (engine::Object* voice : {sound->Right(), sound->Win()}) {
+            ASSERT_NE(voice, nullptr) << when;
+            EXPECT_EQ(voice->Parent(), &sound->object()) << when;
+            auto* source = voice->GetComponent<engine::AudioSource>();
+            ASSERT_NE(source, nullptr) << when;
+            EXPECT_NE(source->Clip(), nullptr) << when;
+        }
+        EXPECT_NE(sound->Right(), sound->Win()) << when;
+    };
+    check("in the menu");
+    engine::SceneManager::LoadScene(kBackScene);
+    Frames(2);
+    check("after a scene load");
 }
 
 TEST_F(SoundPlayer, IndicesOutsideTheArraysAreLoggedAndIgnored) {
