@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
 #include "games/swishbolt/rules/game_mode.h"
+#include "games/swishbolt/rules/hoops_manager.h"
 #include "games/swishbolt/rules/inventory_manager.h"
 #include "games/swishbolt/screens/fps_counter.h"
 #include "games/swishbolt/screens/ui_manager.h"
@@ -143,9 +144,12 @@ void GameManager::OnExitGameMode() {
         m->DestroyMode();
         currentGameMode_.reset();
     }
+    // A hoop still resting after its removal would wait for a delay the screens are about to drop.
+    if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ReturnAll();
     if (isTryingSkin_) {
         if (InventoryManager* inventory = InventoryManager::Instance()) inventory->LoadSelectedSkin();
         isTryingSkin_ = false;
+        if (UIManager* ui = UIManager::Instance()) ui->UpdateHomeBall();
     }
 }
 

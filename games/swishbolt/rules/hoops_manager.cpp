@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/cloth/cloth_sphere_collider.h"
 #include "engine/resources/templates.h"
+#include "engine/tween/tweens.h"
 #include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
@@ -83,6 +84,21 @@ void HoopsManager::ResetPool() {
     for (auto* pool : {&leftPool_, &rightPool_})
         for (auto& h : *pool)
             if (h) h->SetIsHoopActive(false);
+}
+
+void HoopsManager::ReturnAll() {
+    for (auto* pool : {&leftPool_, &rightPool_})
+        for (auto& h : *pool) {
+            Hoop* hoop = h.get();
+            if (!hoop) continue;
+            engine::Tweens::Kill(hoop);
+            engine::Tweens::Kill(&hoop->transform());
+            hoop->EnableColliders(false);
+            hoop->RemoveHoopCollider();
+            hoop->StopBurn();
+            hoop->SetIsHoopActive(false);
+            hoop->object().SetActive(false);
+        }
 }
 
 void HoopsManager::SetNetCollision(bool state) {

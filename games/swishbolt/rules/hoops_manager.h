@@ -37,6 +37,8 @@ public:
     Hoop* GetNextLeft();
     Hoop* GetNextRight();
     void ResetPool();
+    // Every hoop back in its pool, hidden, its colliders off and its net free: for the end of a mode.
+    void ReturnAll();
     void SetNetCollision(bool state);
     // Made from its template on first use.
     engine::ClothSphereCollider* HoopNetCollider();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/time/time.h"
@@ -374,6 +376,48 @@ TEST_F(EndlessModeTest, ATriedSkinPlaysOneGameAndTheSavedOneComesBack) {
     EXPECT_EQ(Inventory().CurrentBallId(), "DEFAULT");
     EXPECT_EQ(engine::Prefs::GetInt("Count_TENNIS"), 1);
     EXPECT_FALSE(engine::Prefs::HasKey("Count_DEFAULT"));
+}
+
+TEST_F(EndlessModeTest, AfterATriedSkinTheHomeBallShowsTheSavedSkinAgain) {
+    auto homeBall = [this] {
+        std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+        for (const UIManager::HomeScreen& home : Ui().references.homeScreens)
+            for (engine::ui::Image* image : home.ballImage->GetComponentsInChildren<engine::ui::Image>(false))
+                sprites.push_back(image->GetSprite());
+        return sprites;
+    };
+    Step();
+    const auto saved = homeBall();
+    ASSERT_FALSE(saved.empty());
+    ASSERT_TRUE(Click("Skins"));
+    RunSeconds(0.5f);
+    ASSERT_NE(Inventory().CurrentBallId(), "DEFAULT");
+    EXPECT_NE(homeBall(), saved) << "the home ball shows the skin being tried";
+    Manager().GameOver();
+    RunSeconds(5);
+    ASSERT_TRUE(IsShown("Canvas/Home"));
+    EXPECT_EQ(Inventory().CurrentBallId(), "DEFAULT");
+    EXPECT_EQ(homeBall(), saved);
+}
+
+TEST_F(EndlessModeTest, EveryHoopARunRemovedIsBackInItsPoolAfterPauseAndQuit) {
+    StartGame();
+    Basket(true);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Click("Pause"));
+    ASSERT_TRUE(Click("Quit"));
+    RunSeconds(4);
+    ASSERT_TRUE(IsShown("Canvas/Home"));
+    for (const auto* pool : {&Hoops().LeftPool(), &Hoops().RightPool()})
+        for (const engine::Ref<Hoop>& hoop : *pool) {
+            ASSERT_TRUE(hoop);
+            EXPECT_FALSE(hoop->IsHoopActive()) << hoop->object().Path();
+            // Out of play means parked out of every view, however wide the window.
+            if (hoop->object().ActiveInHierarchy()) {
+                EXPECT_FLOAT_EQ(std::abs(hoop->transform().Position().x), HoopsManager::kParkedX)
+                    << hoop->object().Path();
+            }
+        }
 }
 
 TEST_F(EndlessModeTest, ReturningHomeClearsFloatingTextsAndRestartsOnlyOnce) {
