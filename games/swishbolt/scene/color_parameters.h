@@ -1,7 +1,10 @@
 #pragma once
-// A colour theme of a hoop: the sprites of its back, front and support.
+// A colour theme: the game's background (sprite and colour) and the sprites of a hoop's back, front
+// and support.
 
 #include <memory>
+
+#include "engine/core/color.h"
 
 namespace engine {
 class Sprite;
@@ -10,6 +13,8 @@ class Sprite;
 namespace swishbolt {
 
 struct ColorParameters {
+    std::shared_ptr<engine::Sprite> gameBackground;
+    engine::Color gameBackgroundColor = engine::Color::White();
     std::shared_ptr<engine::Sprite> hoopBack;
     std::shared_ptr<engine::Sprite> hoopFront;
     std::shared_ptr<engine::Sprite> support;

@@ -7,9 +7,11 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/cloth/cloth.h"
 #include "engine/render/cloth/cloth_sphere_collider.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/templates.h"
 #include "games/swishbolt/modes/normal_game_mode.h"
 #include "games/swishbolt/rules/ball.h"
+#include "games/swishbolt/rules/colored_hoop.h"
 #include "games/swishbolt/rules/hoop.h"
 #include "games/swishbolt/rules/hoops_manager.h"
 #include "games/swishbolt/util/object_pool.h"
@@ -119,6 +121,27 @@ TEST_F(HoopsTest, CollidersAreOffInThePoolAndOnInPlay) {
     for (auto& c : Hoops().RightPool()[1]->Colliders()) EXPECT_FALSE(c->Enabled());
     StartGame();
     for (auto& c : Mode().CurrentHoop()->Colliders()) EXPECT_TRUE(c->Enabled());
+}
+
+TEST_F(HoopsTest, AColouredHoopIsAHoopThatKeepsItsColourIdAndTakesAColourTheme) {
+    EXPECT_EQ(static_cast<int>(ColoredHoopColor::RED), 0);
+    EXPECT_EQ(static_cast<int>(ColoredHoopColor::BLUE), 1);
+    EXPECT_EQ(static_cast<int>(ColoredHoopColor::GREEN), 2);
+    engine::Object* o = engine::Object::Create("Coloured");
+    auto* coloured = o->AddComponent<ColoredHoop>();
+    EXPECT_EQ(coloured->colorId, ColoredHoopColor::RED);
+    coloured->colorId = ColoredHoopColor::GREEN;
+    ASSERT_EQ(o->GetComponent<Hoop>(), coloured);
+    ColorParameters theme;
+    theme.gameBackground = engine::Sprite::Circle(1);
+    theme.gameBackgroundColor = engine::Color::FromHex(0x224466);
+    theme.hoopBack = engine::Sprite::Circle(0.5f);
+    o->GetComponent<Hoop>()->SetColor(theme);
+    ASSERT_TRUE(coloured->CurrentParameters());
+    EXPECT_EQ(coloured->CurrentParameters()->gameBackground, theme.gameBackground);
+    EXPECT_EQ(coloured->CurrentParameters()->gameBackgroundColor, theme.gameBackgroundColor);
+    EXPECT_EQ(coloured->CurrentParameters()->hoopBack, theme.hoopBack);
+    EXPECT_EQ(coloured->colorId, ColoredHoopColor::GREEN);
 }
 
 TEST_F(HoopsTest, ObjectPoolGrowsWhenEveryObjectIsOut) {
