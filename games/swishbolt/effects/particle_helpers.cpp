@@ -1,5 +1,6 @@
 #include "games/swishbolt/effects/particle_helpers.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/line_renderer.h"
@@ -9,10 +10,20 @@
 namespace swishbolt {
 namespace {
 
-void Seek(Sparks& sparks, const glm::vec2& target, float force, std::vector<Sparks::Particle>& particles) {
+// A spark's world position: a local space is read through the helper's own transform, a custom one
+// through that space's transform.
+glm::vec2 WorldPosition(const engine::Component& helper, const Sparks& sparks, glm::vec2 position) {
+    const engine::Transform* space = sparks.settings.simulationSpace == SimulationSpace::Local
+                                         ? &helper.transform()
+                                         : sparks.SpaceTransform();
+    return space ? glm::vec2(space->TransformPoint(glm::vec3(position, 0))) : position;
+}
+
+void Seek(const engine::Component& helper, Sparks& sparks, const glm::vec2& target, float force,
+          std::vector<Sparks::Particle>& particles) {
     float step = force * engine::Time::DeltaTime();
     for (Sparks::Particle& p : particles) {
-        glm::vec2 to = target - p.position;
+        glm::vec2 to = target - WorldPosition(helper, sparks, p.position);
         float len = glm::length(to);
         if (len > 1e-6f) p.velocity += to / len * step;
     }
@@ -26,7 +37,7 @@ void ParticleSeek::OnLateUpdate() {
     engine::Object* to = target.get();
     if (!sparks || !to) return;
     std::vector<Sparks::Particle> particles = sparks->Particles();
-    Seek(*sparks, glm::vec2(to->transform().Position()), force, particles);
+    Seek(*this, *sparks, glm::vec2(to->transform().Position()), force, particles);
 }
 
 void ParticleSeekOptimized::OnLateUpdate() {
@@ -36,7 +47,7 @@ void ParticleSeekOptimized::OnLateUpdate() {
     if (particles_.capacity() < static_cast<std::size_t>(sparks->settings.maxSparks))
         particles_.reserve(sparks->settings.maxSparks);
     particles_.assign(sparks->Particles().begin(), sparks->Particles().end());
-    Seek(*sparks, glm::vec2(to->transform().Position()), force, particles_);
+    Seek(*this, *sparks, glm::vec2(to->transform().Position()), force, particles_);
 }
 
 void ParticleAttractorLinear::OnStart() {
@@ -55,10 +66,32 @@ void ParticleAttractorLinear::OnLateUpdate() {
     sparks->SetParticles(std::move(particles));
 }
 
-engine::LineRenderer* ParticlePlexus::NextLine(int used) {
+std::optional<ParticlePlexus::LineSpace> ParticlePlexus::FindLineSpace() const {
+    Sparks* sparks = particleSystem.get();
+    if (!sparks) return std::nullopt;
+    SimulationSpace simulation = sparks->settings.simulationSpace;
+    switch (simulation) {
+        case SimulationSpace::Custom: {
+            engine::Ref<engine::Object> custom = sparks->settings.customSimulationSpace;
+            return LineSpace{simulation, custom ? custom : engine::Ref<engine::Object>(&object())};
+        }
+        case SimulationSpace::Local:
+        case SimulationSpace::World:
+            return LineSpace{simulation, engine::Ref<engine::Object>(&object())};
+    }
+    engine::Log::Error("Unsupported simulation space '" + SimulationSpaceName(simulation) + "'.");
+    return std::nullopt;
+}
+
+void ParticlePlexusOptimized::OnStart() {
+    maxDistanceSqr_ = maxDistance * maxDistance;
+    lineSpace_ = FindLineSpace();
+}
+
+engine::LineRenderer* ParticlePlexus::NextLine(int used, engine::Object* parent) {
     if (used < static_cast<int>(lineRenderers_.size())) return lineRenderers_[used].get();
-    if (!lineRendererTemplate) return nullptr;
-    engine::Object* o = engine::Instantiate(*lineRendererTemplate, &object());
+    if (!lineRendererTemplate || !parent) return nullptr;
+    engine::Object* o = engine::Instantiate(*lineRendererTemplate, parent);
     engine::LineRenderer* line = o ? o->GetComponent<engine::LineRenderer>() : nullptr;
     if (line) lineRenderers_.emplace_back(line);
     return line;
@@ -72,7 +105,10 @@ void ParticlePlexus::OnLateUpdate() {
     }
     int used = 0;
     Sparks* sparks = particleSystem.get();
-    if (sparks && maxConnections > 0 && maxLineRenderers > 0) {
+    std::optional<LineSpace> space;
+    if (sparks && maxConnections > 0 && maxLineRenderers > 0) space = CurrentLineSpace();
+    if (space) {
+        engine::Object* parent = space->parent.get();
         const std::vector<Sparks::Particle>& particles = sparks->Particles();
         float reach = MaxDistanceSqr();
         for (std::size_t i = 0; i < particles.size() && used < maxLineRenderers; ++i) {
@@ -80,11 +116,11 @@ void ParticlePlexus::OnLateUpdate() {
             for (std::size_t j = i + 1; j < particles.size(); ++j) {
                 glm::vec2 d = particles[j].position - particles[i].position;
                 if (glm::dot(d, d) > reach) continue;
-                engine::LineRenderer* line = NextLine(used);
+                engine::LineRenderer* line = NextLine(used, parent);
                 if (!line) break;
                 ++used;
                 line->SetEnabled(true);
-                line->SetUseWorldSpace(true);
+                line->SetUseWorldSpace(space->simulation == SimulationSpace::World);
                 line->SetPositions(
                     {glm::vec3(particles[i].position, 0), glm::vec3(particles[j].position, 0)});
                 line->SetStartColor(sparks->ColorOf(particles[i]));

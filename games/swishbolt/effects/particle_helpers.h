@@ -1,8 +1,10 @@
 #pragma once
 // Components that act on the sparks of an effect after each frame: homing towards a target, a linear
-// pull towards it, and a network of lines between sparks that are close. The sparks live in world
-// space, so the lines do too.
+// pull towards it, and a network of lines between sparks that are close. Homing reads each spark's
+// world position through its simulation space (a local space through the helper's own transform); the
+// lines are drawn in the sparks' space, under the custom space's object or the helper's own.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -72,25 +74,34 @@ public:
     void OnLateUpdate() override;
 
 protected:
+    // The space the lines are drawn in; none, with the error logged, for a space it cannot draw in.
+    struct LineSpace {
+        SimulationSpace simulation = SimulationSpace::World;
+        engine::Ref<engine::Object> parent;
+    };
+    std::optional<LineSpace> FindLineSpace() const;
     virtual float MaxDistanceSqr() const { return maxDistance * maxDistance; }
+    virtual std::optional<LineSpace> CurrentLineSpace() const { return FindLineSpace(); }
 
 private:
-    engine::LineRenderer* NextLine(int used);
+    engine::LineRenderer* NextLine(int used, engine::Object* parent);
 
     std::vector<engine::Ref<engine::LineRenderer>> lineRenderers_;
     int usedLines_ = 0;
 };
 
-// The same, with the distance taken once at start.
+// The same, with the distance, the simulation space and the line space taken once at start.
 class ParticlePlexusOptimized : public ParticlePlexus {
 public:
-    void OnStart() override { maxDistanceSqr_ = maxDistance * maxDistance; }
+    void OnStart() override;
 
 protected:
     float MaxDistanceSqr() const override { return maxDistanceSqr_; }
+    std::optional<LineSpace> CurrentLineSpace() const override { return lineSpace_; }
 
 private:
     float maxDistanceSqr_ = 1;
+    std::optional<LineSpace> lineSpace_;
 };
 
 }  // namespace swishbolt

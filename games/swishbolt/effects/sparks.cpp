@@ -26,6 +26,37 @@ const std::shared_ptr<engine::Sprite>& SoftDot() {
 
 }  // namespace
 
+std::string SimulationSpaceName(SimulationSpace space) {
+    switch (space) {
+        case SimulationSpace::Local:
+            return "Local";
+        case SimulationSpace::World:
+            return "World";
+        case SimulationSpace::Custom:
+            return "Custom";
+    }
+    return std::to_string(static_cast<int>(space));
+}
+
+const engine::Transform* Sparks::SpaceTransform() const {
+    switch (settings.simulationSpace) {
+        case SimulationSpace::Local:
+            return &transform();
+        case SimulationSpace::Custom: {
+            engine::Object* space = settings.customSimulationSpace.get();
+            return space ? &space->transform() : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+glm::vec3 Sparks::ToWorld(glm::vec2 position) const {
+    if (const engine::Transform* space = SpaceTransform())
+        return space->TransformPoint(glm::vec3(position, 0));
+    return glm::vec3(position, transform().Position().z);
+}
+
 void Sparks::OnCreate() {
     random_.Seed(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)));
     if (!settings.sprite) settings.sprite = SoftDot();
@@ -49,6 +80,7 @@ void Sparks::Clear() {
 
 void Sparks::Emit(int count) {
     glm::vec3 origin = transform().Position();
+    if (const engine::Transform* space = SpaceTransform()) origin = space->InverseTransformPoint(origin);
     for (int i = 0; i < count && static_cast<int>(sparks_.size()) < settings.maxSparks; ++i) {
         float half = settings.spreadDegrees * 0.5f;
         float angle = (settings.directionDegrees + random_.Range(-half, half)) * engine::kDeg2Rad;
@@ -94,14 +126,13 @@ engine::Color Sparks::ColorOf(const Particle& p) const {
 engine::Bounds Sparks::WorldBounds() const {
     glm::vec3 p = transform().Position();
     engine::Bounds b{p, glm::vec3(0.0f)};
-    for (const Particle& s : sparks_) b.Encapsulate(glm::vec3(s.position, p.z));
+    for (const Particle& s : sparks_) b.Encapsulate(ToWorld(s.position));
     b.size += glm::vec3(settings.sizeStart, settings.sizeStart, 0);
     return b;
 }
 
 void Sparks::Submit(engine::RenderList& list) const {
     if (!settings.sprite) return;
-    float z = transform().Position().z;
     glm::vec2 native = settings.sprite->Size();
     float unit = std::max(native.x, native.y);
     for (const Particle& s : sparks_) {
@@ -110,7 +141,7 @@ void Sparks::Submit(engine::RenderList& list) const {
         if (size <= 0) continue;
         engine::SpriteDraw d;
         d.sprite = settings.sprite.get();
-        d.world = glm::translate(glm::mat4(1.0f), glm::vec3(s.position, z)) *
+        d.world = glm::translate(glm::mat4(1.0f), ToWorld(s.position)) *
                   glm::rotate(glm::mat4(1.0f), s.rotation * engine::kDeg2Rad, glm::vec3(0, 0, 1)) *
                   glm::scale(glm::mat4(1.0f), glm::vec3(size, size, 1));
         d.color = ColorOf(s);

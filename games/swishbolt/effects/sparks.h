@@ -3,8 +3,12 @@
 // shrink and fade over their life. Play starts a burst and, with a rate, a steady stream until Stop
 // (or until the duration ends); sparks already out live on. Ages follow scaled time, so a pause
 // freezes them.
+//
+// Sparks live in a simulation space: the world, the emitter's own transform (they move with it), or
+// the transform of another object.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,11 +17,19 @@
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 
+#include "engine/core/ref.h"
+
 namespace engine {
+class Object;
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
 namespace swishbolt {
+
+enum class SimulationSpace { Local, World, Custom };
+// "Local", "World", "Custom", or the number of a value outside the three.
+std::string SimulationSpaceName(SimulationSpace space);
 
 class Sparks : public engine::Renderer {
 public:
@@ -37,11 +49,13 @@ public:
         float drag = 0;                          // share of the speed lost per second
         float jitter = 0;                        // radius of the spawn circle
         std::shared_ptr<engine::Sprite> sprite;  // a soft circle when none
+        SimulationSpace simulationSpace = SimulationSpace::World;
+        engine::Ref<engine::Object> customSimulationSpace{};  // the space's object, for Custom
     };
 
     Settings settings;
 
-    // One spark as the particle helpers read and write it, in world space.
+    // One spark as the particle helpers read and write it, in the simulation space.
     struct Particle {
         glm::vec2 position;
         glm::vec2 velocity;
@@ -55,6 +69,10 @@ public:
     void SetParticles(std::vector<Particle> particles);
     // The colour a spark shows now.
     engine::Color ColorOf(const Particle& p) const;
+    // The transform spark positions are relative to; none for world space (or a custom space whose
+    // object is gone).
+    const engine::Transform* SpaceTransform() const;
+    glm::vec3 ToWorld(glm::vec2 position) const;
 
     void Play();
     void Stop();

@@ -123,6 +123,113 @@ TEST_F(PresentationTest, SeekPushesSparksTowardsTheTarget) {
     EXPECT_LT(sparks->Particles()[1].velocity.x, 0);
 }
 
+TEST_F(PresentationTest, SeekReadsEachSparkThroughItsSimulationSpace) {
+    // The spark sits at (0, 0) of its space; the target at (5, 0) of the world. Read in the helper's
+    // own space (placed at x 10) the spark is past the target; in the custom space (at x -10) short of it.
+    struct Case {
+        SimulationSpace space;
+        float pushX;  // sign of the push
+    };
+    for (const Case& c : {Case{SimulationSpace::World, 1}, Case{SimulationSpace::Local, -1},
+                          Case{SimulationSpace::Custom, 1}}) {
+        Sparks* sparks = MakeSparks({{0, 0}});
+        sparks->settings.simulationSpace = c.space;
+        engine::Object* custom = engine::Object::Create("Space");
+        custom->transform().SetPosition({-10, 0, 0});
+        sparks->settings.customSimulationSpace = custom;
+        engine::Object* target = engine::Object::Create("Target");
+        target->transform().SetPosition({5, 0, 0});
+        engine::Object* helper = engine::Object::Create("Seek");
+        helper->transform().SetPosition({10, 0, 0});
+        auto* seek = helper->AddComponent<ParticleSeek>();
+        seek->ps = sparks;
+        seek->target = target;
+        rt_.Step(kDt);
+        EXPECT_EQ(sparks->Particles()[0].velocity.x > 0 ? 1.0f : -1.0f, c.pushX)
+            << SimulationSpaceName(c.space);
+        for (engine::Object* o : {&sparks->object(), custom, target, helper}) engine::Destroy(o);
+        rt_.Step(kDt);
+    }
+}
+
+TEST_F(PresentationTest, SparksInALocalOrCustomSpaceAreDrawnThroughThatSpace) {
+    Sparks* sparks = MakeSparks({{1, 0}});
+    sparks->transform().SetPosition({3, 0, 0});
+    EXPECT_EQ(sparks->ToWorld({1, 0}), glm::vec3(1, 0, 0));
+    sparks->settings.simulationSpace = SimulationSpace::Local;
+    EXPECT_EQ(sparks->ToWorld({1, 0}), glm::vec3(4, 0, 0));
+    engine::Object* custom = engine::Object::Create("Space");
+    custom->transform().SetPosition({0, -2, 0});
+    sparks->settings.simulationSpace = SimulationSpace::Custom;
+    sparks->settings.customSimulationSpace = custom;
+    EXPECT_EQ(sparks->ToWorld({1, 0}), glm::vec3(1, -2, 0));
+    // New sparks start at the emitter, wherever their space is.
+    sparks->Clear();
+    sparks->settings.speedMin = sparks->settings.speedMax = 0;
+    sparks->settings.burst = 1;
+    sparks->Play();
+    ASSERT_EQ(sparks->AliveCount(), 1);
+    EXPECT_EQ(sparks->Particles()[0].position, glm::vec2(3, 2));
+    EXPECT_EQ(sparks->ToWorld(sparks->Particles()[0].position), glm::vec3(3, 0, 0));
+}
+
+TEST_F(PresentationTest, PlexusDrawsItsLinesInTheSparksSpaceAndRefusesAnUnknownOne) {
+    engine::Templates::Register("test/Line", [] {
+        engine::Object* o = engine::Object::Create("Line");
+        o->AddComponent<engine::LineRenderer>();
+        return o;
+    });
+    engine::Object* custom = engine::Object::Create("Space");
+    struct Case {
+        SimulationSpace space;
+        bool optimized;
+        engine::Object* expectParent;  // none: the plexus's own object
+        bool worldSpace;
+    };
+    const auto unknown = static_cast<SimulationSpace>(7);
+    for (const Case& c : {Case{SimulationSpace::World, false, nullptr, true},
+                          Case{SimulationSpace::Local, false, nullptr, false},
+                          Case{SimulationSpace::Custom, false, custom, false},
+                          Case{SimulationSpace::Custom, true, custom, false}}) {
+        Sparks* sparks = MakeSparks({{0, 0}, {0.5f, 0}});
+        sparks->settings.simulationSpace = c.space;
+        sparks->settings.customSimulationSpace = custom;
+        engine::Object* o = engine::Object::Create("Plexus");
+        ParticlePlexus* plexus =
+            c.optimized ? o->AddComponent<ParticlePlexusOptimized>() : o->AddComponent<ParticlePlexus>();
+        plexus->particleSystem = sparks;
+        plexus->lineRendererTemplate = engine::Templates::Find("test/Line");
+        rt_.Step(kDt);
+        const std::string label = SimulationSpaceName(c.space) + (c.optimized ? " optimized" : "");
+        ASSERT_EQ(plexus->UsedLines(), 1) << label;
+        engine::LineRenderer* line = plexus->LineRenderers()[0].get();
+        EXPECT_EQ(line->object().Parent(), c.expectParent ? c.expectParent : o) << label;
+        EXPECT_EQ(line->UseWorldSpace(), c.worldSpace) << label;
+        engine::Destroy(o);
+        engine::Destroy(&sparks->object());
+        rt_.Step(kDt);
+    }
+    for (bool optimized : {false, true}) {
+        Sparks* sparks = MakeSparks({{0, 0}, {0.5f, 0}});
+        sparks->settings.simulationSpace = unknown;
+        engine::Object* o = engine::Object::Create("Plexus");
+        ParticlePlexus* plexus =
+            optimized ? o->AddComponent<ParticlePlexusOptimized>() : o->AddComponent<ParticlePlexus>();
+        plexus->particleSystem = sparks;
+        plexus->lineRendererTemplate = engine::Templates::Find("test/Line");
+        size_t before = capture_.Count(engine::LogLevel::Error);
+        rt_.Step(kDt);
+        rt_.Step(kDt);
+        EXPECT_EQ(plexus->UsedLines(), 0);
+        EXPECT_TRUE(capture_.Contains(engine::LogLevel::Error, "Unsupported simulation space '7'."));
+        // The optimised plexus takes its space once, at start.
+        EXPECT_EQ(capture_.Count(engine::LogLevel::Error) - before, optimized ? 1u : 2u);
+        engine::Destroy(o);
+        engine::Destroy(&sparks->object());
+        rt_.Step(kDt);
+    }
+}
+
 TEST_F(PresentationTest, PlexusLinksCloseSparksAndDrawsNothingWithoutConnections) {
     engine::Templates::Register("test/Line", [] {
         engine::Object* o = engine::Object::Create("Line");
