@@ -105,11 +105,28 @@ void UIManager::OnCreate() {
     SetActive(r.challengeSuccessObject, false);
     SetActive(r.challengeFailedObject, false);
     if (auto* group = r.scoreContainer.get()) group->SetAlpha(0);
-    if (auto* rect = RectOf(r.timerBarContainer.get())) SetAnchoredY(*rect, kHiddenTimerY);
+    if (auto* rect = RectOf(r.timerBarContainer.get())) SetAnchoredY(*rect, HiddenTimerY());
     SetActive(r.pauseObject, false);
     SetActive(r.pauseButton, false);
     SetActive(r.rewardedVideoObject, false);
     if (auto* group = r.rewardedCanvasGroup.get()) group->SetInteractable(false);
+}
+
+float UIManager::HiddenTimerY() const {
+    engine::ui::RectTransform* rect = RectOf(references.timerBarContainer.get());
+    engine::ui::RectTransform* canvas = rect ? rect->ParentRect() : nullptr;
+    if (!canvas) return kHiddenTimerY;
+    // A full bar height past the edge clears the bar and its shadow.
+    return std::max(kHiddenTimerY, canvas->Size().y * 0.5f + rect->Size().y);
+}
+
+void UIManager::OnLateUpdate() {
+    // The canvas takes the window's shape: a hidden bar follows the top edge when that moves.
+    if (isInGame_ || timerSlide_.IsActive()) return;
+    if (auto* rect = RectOf(references.timerBarContainer.get())) {
+        float hidden = HiddenTimerY();
+        if (rect->AnchoredPosition().y != hidden) SetAnchoredY(*rect, hidden);
+    }
 }
 
 void UIManager::OnDestroy() {
@@ -262,7 +279,8 @@ void UIManager::GameStart() {
     }
     if (auto* rect = RectOf(r.timerBarContainer.get())) {
         engine::Ref<engine::Object> pause = r.pauseButton;
-        MoveAnchoredY(*rect, kShownTimerY, 0.5f).OnComplete([pause] { SetActive(pause, true); });
+        timerSlide_ =
+            MoveAnchoredY(*rect, kShownTimerY, 0.5f).OnComplete([pause] { SetActive(pause, true); });
     }
 }
 
@@ -332,7 +350,8 @@ void UIManager::CALLBACK_BUTTON_RestartGame() {
     SetActive(r.gameOverObject, false);
     SetActive(r.challengeSuccessObject, false);
     SetActive(r.challengeFailedObject, false);
-    if (auto* rect = RectOf(r.timerBarContainer.get())) MoveAnchoredY(*rect, kHiddenTimerY, 0.5f);
+    if (auto* rect = RectOf(r.timerBarContainer.get()))
+        timerSlide_ = MoveAnchoredY(*rect, HiddenTimerY(), 0.5f);
     if (engine::ui::CanvasGroup* group = r.scoreContainer.get()) {
         group->SetAlpha(0);
         engine::TransformTweens::Scale(group->transform(), glm::vec3(1, 1, 1), 0.2f);

@@ -156,8 +156,13 @@ public:
     // The continue entry of the launcher's reward dispatch; acts only while the offer waits for a reward.
     void VideoRW();
 
+    // The y the timer bar hides at: its place above a 9:16 screen, higher on a taller one, so that it
+    // lies above the top edge at every aspect.
+    float HiddenTimerY() const;
+
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -175,6 +180,7 @@ private:
     std::string currentSkinId_;
     float bestScorePosition_ = 120;
     engine::Tween endSequence_;
+    engine::Tween timerSlide_;
 };
 
 }  // namespace swishbolt

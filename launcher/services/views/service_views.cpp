@@ -35,7 +35,7 @@ engine::Object* PromoPanel(const std::string& name, engine::Object* parent, cons
     engine::Object* label =
         kit::Node("Name", panel,
                   {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {textLeft, large ? -18.0f : -14.0f}, {textWidth, 60}});
-    kit::Label(label, "More games", large ? 44 : 30, true, palette::kText, TextAnchor::MiddleLeft);
+    kit::Label(label, "More games", large ? 44 : 24, true, palette::kText, TextAnchor::MiddleLeft);
     engine::Object* tag =
         kit::Node("Sponsored", panel,
                   {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {textLeft, large ? 30.0f : 22.0f}, {textWidth, 40}});
@@ -179,8 +179,9 @@ engine::Object* BuildServiceViews(MyAds& promotion) {
     std::vector<engine::Ref<engine::Object>> panels;
     panels.emplace_back(
         PromoPanel("PromoTopRight", safe, {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {380, 120}}, false));
+    // The games' home screens keep a column clear beside the right edge, a third of a 9:16 screen wide.
     panels.emplace_back(PromoPanel("PromoMiddleRight", safe,
-                                   {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 140}, {380, 120}}, false));
+                                   {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 140}, {330, 120}}, false));
     panels.emplace_back(
         PromoPanel("PromoMain", safe,
                    kit::Box::At({0.5f, 0.5f}, menu_layout::kPromoCentre, menu_layout::kPromoSize), true));
