@@ -75,9 +75,8 @@ int GameCenterButton::GetScore(const std::string& name) const {
     return scores.at(name).GetScore();
 }
 
-void GameCenterButton::OnScoreChanged(const std::string& /*scoreName*/, int /*score*/,
-                                      bool /*fromLeaderboard*/) {
-    // The menu reads the best and last scores when it shows them.
+void GameCenterButton::OnScoreChanged(const std::string& scoreName, int /*score*/, bool /*fromLeaderboard*/) {
+    if ((scoreName == kBestScore || scoreName == kLastScore) && onMenuScoresChanged) onMenuScoresChanged();
 }
 
 void GameCenterButton::OnUserLoginSucceeded() {

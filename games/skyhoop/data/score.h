@@ -2,6 +2,7 @@
 // One stored score of the menu, and the registry of the four that an endless run updates.
 // The registry's priority 10 makes it write after every other game-over handler has read them.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ public:
     int GetScore(const std::string& name) const;
     void OnScoreChanged(const std::string& scoreName, int score, bool fromLeaderboard);
     void OnUserLoginSucceeded();
+
+    // The menu's rewrite of its best and last score texts; the screens set it.
+    static inline std::function<void()> onMenuScoresChanged;
 
 private:
     std::map<std::string, Score> scores;

@@ -52,6 +52,9 @@ void PlayScreen::OnCreate() {
     FinishLine::showEventText = [](const std::string& text, engine::Color color) {
         if (PlayScreen* screen = PlayScreen::i()) screen->PlayEventText(text, color);
     };
+    GameCenterButton::onMenuScoresChanged = [] {
+        if (PlayScreen* screen = PlayScreen::i()) screen->ShowScores();
+    };
     Show(continueOffer.get(), false);
     SetText(eventText.get(), "");
 }
