@@ -1,6 +1,7 @@
 #include "games/skyhoop/scene/main_scene.h"
 
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/scene/templates.h"
 #include "games/skyhoop/scene/world_build.h"
@@ -28,7 +29,9 @@ void BuildMainScene() {
     BuildFinishLine();
     AddGameCamera(rig);
     BuildPlayScreen(kChallengeButtons);
-    engine::Object::Create("HoopSpawner")->AddComponent<HoopSpawner>();
+    engine::Object* spawner = engine::Object::Create("HoopSpawner");
+    spawner->transform().SetPosition({HoopSpawner::kStart.x, HoopSpawner::kStart.y, 0});
+    spawner->AddComponent<HoopSpawner>();
     AddPixelization(rig);
     BuildScoreRegistry();
 }

@@ -56,6 +56,7 @@ void PlayScreen::OnCreate() {
         if (PlayScreen* screen = PlayScreen::i()) screen->ShowScores();
     };
     Show(continueOffer.get(), false);
+    Show(hud.get(), false);
     SetText(eventText.get(), "");
 }
 
@@ -103,6 +104,7 @@ void PlayScreen::OnNewGame(Challenge* challenge) {
     offering = false;
     CancelInvoke();
     Show(menu.get(), false);
+    Show(hud.get(), true);
     Show(continueOffer.get(), false);
     SetText(hintText.get(), "TAP TO FLY");
     SetText(eventText.get(), challenge ? Upper(challenge->description) : "");
@@ -210,6 +212,7 @@ void PlayScreen::OnBackToMenu() {
     offering = false;
     Show(continueOffer.get(), false);
     Show(menu.get(), true);
+    Show(hud.get(), false);
     SetText(hintText.get(), "");
     ShowScores();
 }

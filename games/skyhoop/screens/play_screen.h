@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::ui::Text> hintText;
     engine::Ref<engine::ui::Text> bestText;
     engine::Ref<engine::Object> menu;
+    engine::Ref<engine::Object> hud;
     engine::Ref<engine::Object> continueOffer;
 
     void OnCreate() override;

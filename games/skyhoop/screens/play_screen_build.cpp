@@ -57,8 +57,10 @@ void BuildPlayScreen(int challengeCount) {
     Object* canvas = kit::Canvas("Canvas", 10);
     Object* area = kit::SafeArea(canvas);
     auto* screen = canvas->AddComponent<PlayScreen>();
+    Object* hud = kit::Fill("Hud", area);
+    screen->hud = hud;
     screen->scoreText =
-        Words(area, "Score", kit::Box::At({0.5f, 1}, {0, -170}, {800, 180}), "0", 150, art::kText);
+        Words(hud, "Score", kit::Box::At({0.5f, 1}, {0, -170}, {800, 180}), "0", 150, art::kText);
     screen->eventText =
         Words(area, "EventText", kit::Box::At({0.5f, 0.5f}, {0, 380}, {1000, 260}), "", 84, art::kText);
     screen->hintText = Words(area, "Hint", kit::Box::At({0.5f, 0}, {0, 640}, {1000, 90}), "", 52, art::kText);

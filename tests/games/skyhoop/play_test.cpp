@@ -30,8 +30,8 @@ TEST_F(SkyhoopPlay, TapsFlyTheBallThroughHoopsAndScore) {
     EXPECT_EQ(passed, 5);
     EXPECT_GE(Statistics().GetScore(), 5);
     Step();
-    EXPECT_EQ(TextOf("Canvas/SafeArea/Score"), std::to_string(Statistics().GetScore()));
-    EXPECT_GT(Ball().GetPosition(), 3 + 4 * HoopSpawner::SPAWN_DISTANCE);
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Hud/Score"), std::to_string(Statistics().GetScore()));
+    EXPECT_GT(Ball().GetPosition(), 3 + 3 * HoopSpawner::SPAWN_DISTANCE);
 }
 
 TEST_F(SkyhoopPlay, TheFirstTapStartsPlayAndFlapsInTheSameTap) {

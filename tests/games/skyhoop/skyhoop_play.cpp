@@ -1,5 +1,7 @@
 #include "skyhoop_play.h"
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -15,11 +17,13 @@
 #include "engine/ui/click_button.h"
 #include "engine/ui/text.h"
 #include "games/skyhoop/challenges/challenge.h"
+#include "games/skyhoop/course/hoop.h"
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
 #include "games/skyhoop/skyhoop.h"
 #include "games/skyhoop/state/app.h"
+#include "games/skyhoop/state/parameters.h"
 #include "launcher/ads_all.h"
 #include "launcher/ads_network.h"
 #include "launcher/game_registry.h"
@@ -111,17 +115,26 @@ bool SkyhoopPlay::PilotWantsFlap() const {
     glm::vec3 p = ball.transform().Position();
     glm::vec2 v = ball.Body()->Velocity();
     float gravity = engine::Physics2D::Gravity().y;
-    // With no hoop left, keep level until the finish line.
-    float targetX = hoop ? hoop->GetX() : p.x + 5;
-    float targetY = 0;
-    if (hoop)
-        if (engine::Transform* ring = hoop->AsComponent().transform().Find("Ring"))
-            targetY = ring->Position().y;
-    float lead = targetX - p.x;
-    if (lead < 0.7f) return false;  // over the ring: drop through it
-    float t = v.x > 0.1f ? lead / v.x : 0.5f;
-    float predicted = p.y + v.y * t + 0.5f * gravity * t * t;
-    return predicted < targetY + 0.35f || p.y < targetY - 1.5f;
+    // The ring, which slides on the moving kinds; with no hoop left, keep level until the finish.
+    glm::vec3 ring = p + glm::vec3(5, -p.y, 0);
+    if (auto* parts = dynamic_cast<HoopParts*>(hoop)) ring = parts->hoop->transform().Position();
+    float targetX = ring.x, targetY = ring.y;
+    // Over the ring, drop through it; never flap on the way up.
+    if (targetX - p.x < 0.6f || v.y > 0) return false;
+    Challenge* challenge = App::i()->CurrentChallenge();
+    float flap = challenge ? challenge->flapForce : Parameters::SampleParameter(Parameters::kFlapForce);
+    // Where the ball comes down through the ring's height, with a flap now or without.
+    auto crossing = [&](float vy) {
+        float a = 0.5f * gravity, b = vy, c = p.y - targetY;
+        float disc = b * b - 4 * a * c;
+        if (disc < 0) return -1e6f;
+        return p.x + v.x * (-b - std::sqrt(disc)) / (2 * a);
+    };
+    float without = crossing(v.y), with = crossing(flap);
+    bool aboutToDropBelow = p.y < targetY + 0.3f;
+    if (without >= targetX - 0.5f) return false;  // it comes down through the ring as it is
+    if (with >= targetX - 0.2f) return std::abs(with - targetX) < std::abs(without - targetX);
+    return aboutToDropBelow;
 }
 
 int SkyhoopPlay::Fly(int passes, float maxSeconds) {
