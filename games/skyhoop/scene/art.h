@@ -26,6 +26,7 @@ inline constexpr engine::Color kRingBack = engine::Color::FromHex(0xC95A2B);
 inline constexpr engine::Color kNet = engine::Color{1, 1, 1, 0.55f};
 inline constexpr engine::Color kTrack = engine::Color{1, 1, 1, 0.5f};
 inline constexpr engine::Color kBall = engine::Color::FromHex(0xFFD23F);
+inline constexpr engine::Color kBallRim = engine::Color::FromHex(0xE0A81E);
 inline constexpr engine::Color kWing = engine::Color::FromHex(0xFFFFFF);
 inline constexpr engine::Color kGround = engine::Color::FromHex(0x6CC36B);
 inline constexpr engine::Color kGroundEdge = engine::Color::FromHex(0x4E9E4F);

@@ -112,6 +112,11 @@ void BuildBall() {
     glow->SetRenderQueue(static_cast<int>(engine::RenderQueue::Transparent));
     sprite->SetSharedMaterial(glow);
     sounds::Source(ball, sounds::Flap(), 0.5f);
+    // A darker rim and a soft shadow keep the ball crisp against the sky.
+    art::AddSprite(ball, "Rim", engine::Sprite::Circle(2 * kBallRadius + 0.1f), art::kBallRim, {0, 0, 0},
+                   art::order::kBall - 1);
+    art::AddSprite(ball, "Shadow", art::SoftDot(), engine::Color{0, 0, 0, 0.12f}, {0.08f, -0.12f, 0},
+                   art::order::kBall - 3, {1.2f, 1.2f});
 
     auto wing = [&](const char* name, float side) {
         Object* w = Child(ball, name, {side * 0.32f, 0.12f, 0});
