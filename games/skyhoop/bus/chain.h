@@ -46,6 +46,8 @@ public:
         }
         // Joins the neighbours to each other; this link keeps its own neighbours.
         void Remove() {
+            // The predecessor may hold the last owner of this link.
+            std::shared_ptr<Link> self = this->shared_from_this();
             std::shared_ptr<Link> previous = previous_.lock();
             if (previous) previous->next_ = next_;
             if (next_) next_->previous_ = previous_;
