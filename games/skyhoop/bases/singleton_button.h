@@ -16,7 +16,7 @@ public:
         Singleton<T>::OnCreate();
         button = this->object().template GetComponent<engine::ui::Button>();
         if (button)
-            button->Clicked().AddListener([self = engine::Ref<SingletonButton>(this)] {
+            button->Clicked().AddListener(*this, [self = engine::Ref<SingletonButton>(this)] {
                 if (self) self->OnClick();
             });
     }

@@ -28,7 +28,7 @@ void Challenge::OnCreate() {
     int pin = t.ChildCount() == 3 ? 2 : 1;
     if (t.ChildCount() > pin) newPin = t.GetChild(pin)->object().GetComponent<engine::ui::Image>();
     if (button)
-        button->Clicked().AddListener([self = engine::Ref<Challenge>(this)] {
+        button->Clicked().AddListener(*this, [self = engine::Ref<Challenge>(this)] {
             if (self) self->Select();
         });
     completeName = "Challenge " + o.Name();

@@ -39,9 +39,9 @@ protected:
         for (MinMaxParameter& p : table)
             if (p.name == name) p = {name, MinMaxParameter::Type::Unique, value, value, 0, 0, {}};
         engine::Object* o = engine::Object::Create("Tuning");
-        rt_.BeginBatch();
+        rt_.world().BeginBatch();
         o->AddComponent<Parameters>()->parameters = table;
-        rt_.EndBatch();
+        rt_.world().EndBatch();
     }
     std::vector<MinMaxParameter> table = Parameters::DefaultTable();
 

@@ -42,10 +42,10 @@ class ParametersTest : public SkyhoopWorld {
 protected:
     Parameters* Install(std::vector<MinMaxParameter> table) {
         engine::Object* o = engine::Object::Create("Parameters");
-        rt_.BeginBatch();
+        rt_.world().BeginBatch();
         auto* p = o->AddComponent<Parameters>();
         p->parameters = std::move(table);
-        rt_.EndBatch();
+        rt_.world().EndBatch();
         return p;
     }
 };
