@@ -15,9 +15,9 @@
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
 #include "games/skyhoop/state/app.h"
-#include "launcher/ads_all.h"
-#include "launcher/my_ads.h"
-#include "launcher/my_tip_view.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/my_ads.h"
+#include "launcher/services/my_tip_view.h"
 
 namespace skyhoop {
 namespace {

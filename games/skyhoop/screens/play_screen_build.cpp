@@ -8,9 +8,9 @@
 #include "games/skyhoop/data/score.h"
 #include "games/skyhoop/scene/art.h"
 #include "games/skyhoop/screens/play_screen.h"
-#include "launcher/glyphs.h"
-#include "launcher/main_all.h"
-#include "launcher/ui_kit.h"
+#include "launcher/services/views/glyphs.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/views/ui_kit.h"
 
 namespace skyhoop {
 namespace {

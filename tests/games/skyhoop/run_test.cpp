@@ -17,8 +17,8 @@
 #include "games/skyhoop/screens/play_screen.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/view/game_camera.h"
-#include "launcher/ads_pump.h"
-#include "launcher/my_tip_view.h"
+#include "launcher/services/ads_pump.h"
+#include "launcher/services/my_tip_view.h"
 #include "skyhoop_play.h"
 
 namespace skyhoop::test {

@@ -24,13 +24,13 @@
 #include "games/skyhoop/skyhoop.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/state/parameters.h"
-#include "launcher/ads_all.h"
-#include "launcher/ads_network.h"
-#include "launcher/game_registry.h"
-#include "launcher/keep_across_scenes.h"
-#include "launcher/main_all.h"
-#include "launcher/my_tip_view.h"
-#include "launcher/physics_settings.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
+#include "launcher/services/physics_settings.h"
 
 namespace skyhoop::test {
 
