@@ -180,6 +180,9 @@ void BuildFinishLine() {
         finish->lines.push_back(art::AddSprite(
             line, side < 0 ? "LineA" : "LineB", engine::Sprite::RoundedRect({0.16f, 40}, 0.08f),
             side < 0 ? engine::Color::White() : art::kAccent, {side, 0, 0}, art::order::kRingBack));
+    // Shown by the first challenge's new game.
+    for (auto& sprite : finish->lines) sprite->SetEnabled(false);
+    box->SetEnabled(false);
     const float heights[] = {3, -2, 0.5f};
     for (int i = 0; i < 3; ++i) {
         Object* burst = Child(line, "Burst" + std::to_string(i), {0, heights[i], 0});

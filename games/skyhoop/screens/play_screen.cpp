@@ -46,6 +46,7 @@ void PlayScreen::OnCreate() {
     RegisterMethod("Decline", [this] { Decline(); });
     Challenge::onSelect = [](Challenge& challenge) {
         if (App::GetState() != App::State::Menu) return;
+        if (launcher::MyAds* promo = launcher::MyAds::Instance()) promo->HideAll();
         challenge.SetTried();
         Neuron::NewGame(&challenge);
     };
@@ -81,6 +82,7 @@ void PlayScreen::OnUpdate() {
     Wingball* ball = Wingball::i();
     switch (App::GetState()) {
         case App::State::Menu:
+            if (launcher::MyAds* promo = launcher::MyAds::Instance()) promo->HideAll();
             Neuron::NewGame(nullptr);
             break;
         case App::State::WaitForStart:
