@@ -37,6 +37,17 @@ TEST_F(OrderTest, HoopsTheSpawnerMakesInsideANewGameReceiveThatNewGame) {
         EXPECT_EQ(dynamic_cast<StaticHoop*>(hoop.get())->CurrentChallenge(), &c);
 }
 
+TEST_F(OrderTest, AHoopWaitingInItsPoolStillHearsTheNewGame) {
+    Challenge& c = Course(1, {});
+    StaticHoop* a = StaticHoop::Get();
+    StaticHoop* b = StaticHoop::Get();
+    a->Disable();
+    b->Disable();
+    Neuron::NewGame(&c);  // the course takes one of them; the other waits in its pool
+    ASSERT_TRUE(StaticHoop::InPool(a) || StaticHoop::InPool(b));
+    for (StaticHoop* hoop : {a, b}) EXPECT_EQ(hoop->CurrentChallenge(), &c);
+}
+
 TEST_F(OrderTest, TheBallTakesItsForwardSpeedBeforeThePassedHoopsTriggersApply) {
     AbstractHoop fast;
     fast.AddTrigger({"scrollSpeed", 7});
