@@ -11,6 +11,9 @@ set -euo pipefail
 
 shots=(
   "launcher_menu|300||MainMenu"
+  "skyhoop_menu|345|skyhoop_menu.txt|Canvas/SafeArea/Menu"
+  "skyhoop_play|372|skyhoop_play.txt|Canvas/SafeArea/Hud"
+  "skyhoop_course|372|skyhoop_course.txt|FinishLine/LineA"
   "swishbolt_home|360|swishbolt_home.txt|Canvas/Home"
   "swishbolt_play|400|swishbolt_play.txt|Ball"
   "swishbolt_game_over|1450|swishbolt_game_over.txt|Canvas/GameOver"

@@ -1,0 +1,199 @@
+#include "games/skyhoop/challenges/challenge_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "games/skyhoop/challenges/challenge.h"
+
+namespace skyhoop {
+namespace {
+
+using BadValue = ChallengeParser::BadValue;
+
+std::string Trimmed(const std::string& text) {
+    size_t from = text.find_first_not_of(" \t\r\n");
+    if (from == std::string::npos) return {};
+    size_t to = text.find_last_not_of(" \t\r\n");
+    return text.substr(from, to - from + 1);
+}
+
+std::string Value(const pugi::xml_node& node) {
+    pugi::xml_attribute value = node.attribute("value");
+    if (!value) throw BadValue(std::string("<") + node.name() + "> has no attribute \"value\"");
+    return value.value();
+}
+
+float Number(const pugi::xml_node& node) {
+    return ChallengeParser::ParseNumber(Value(node), node.name());
+}
+
+bool Flag(const pugi::xml_node& node) {
+    return Value(node) == "true";
+}
+
+Challenge::MirrorMode Mirror(const std::string& word) {
+    if (word == "horizontal") return Challenge::MirrorMode::Horizontal;
+    if (word == "vertical") return Challenge::MirrorMode::Vertical;
+    if (word == "both") return Challenge::MirrorMode::Both;
+    return Challenge::MirrorMode::None;
+}
+
+void ReadRule(Challenge& c, const pugi::xml_node& node) {
+    std::string name = node.name();
+    if (name == "scrollSpeed")
+        c.defaultScrollSpeed = Number(node);
+    else if (name == "gravity")
+        c.defaultGravity = Number(node);
+    else if (name == "flapForce")
+        c.defaultFlapForce = Number(node);
+    else if (name == "timeScale")
+        c.defaultTimeScale = Number(node);
+    else if (name == "finishDistance")
+        c.finishDistance = Number(node);
+    else if (name == "description")
+        c.description = Value(node);
+    else if (name == "saveID")
+        c.saveID = "Challenge " + Value(node);
+    else if (name == "winSwishes") {
+        std::string text = Value(node);
+        if (text.empty()) throw BadValue("<winSwishes> is empty");
+        c.testCondition = text[0] == '=' ? Challenge::Condition::Equal : Challenge::Condition::Greater;
+        c.swishAmount = ChallengeParser::ParseCount(text.substr(1), name);
+    } else if (name == "continue")
+        c.hasContinue = Flag(node);
+    else if (name == "pixel")
+        c.pixel = Flag(node);
+    else if (name == "narrow")
+        c.narrow = Flag(node);
+    else if (name == "gravityCentered")
+        c.gravityCentered = Flag(node);
+    else if (name == "flapCentered")
+        c.flapCentered = Flag(node);
+    else if (name == "invisible")
+        c.invisible = Flag(node);
+    else if (name == "mirror")
+        c.mirror = Mirror(Value(node));
+    else if (name == "hoop")
+        c.AddHoop(ChallengeParser::LoadHoop(node));
+}
+
+}  // namespace
+
+float ChallengeParser::ParseNumber(const std::string& raw, const std::string& element) {
+    std::string text = Trimmed(raw);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    float value = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (begin == end || ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw BadValue("<" + element + "> value \"" + raw + "\" is not a number");
+    return value;
+}
+
+int ChallengeParser::ParseCount(const std::string& raw, const std::string& element) {
+    std::string text = Trimmed(raw);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (begin == end || ec != std::errc() || ptr != end)
+        throw BadValue("<" + element + "> count \"" + raw + "\" is not a whole number");
+    return value;
+}
+
+AbstractHoop ChallengeParser::LoadHoop(const pugi::xml_node& node) {
+    AbstractHoop hoop;
+    hoop.type = Value(node);
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        std::string name = child.name();
+        if (name == "height")
+            hoop.height = Number(child);
+        else if (name == "angle")
+            hoop.angle = Number(child);
+        else if (name == "width")
+            hoop.width = Number(child);
+        else if (name == "speed")
+            hoop.speed = Number(child);
+        else if (name == "distance")
+            hoop.distance = Number(child);
+        else if (name == "bound")
+            hoop.bound = Number(child);
+        else if (name == "startPosition")
+            hoop.startPosition = Number(child);
+        else if (name == "startDirection")
+            hoop.startDirection = Value(child);
+        else if (name == "fromRight")
+            hoop.fromRight = Flag(child);
+        else if (name == "scrollSpeed" || name == "flapForce" || name == "gravity" || name == "timeScale")
+            hoop.AddTrigger({name, Number(child)});
+    }
+    return hoop;
+}
+
+void ChallengeParser::BuildChallenges(const pugi::xml_node& root) {
+    int k = 0;
+    for (pugi::xml_node node : root.children()) {
+        if (node.type() != pugi::node_element || std::strcmp(node.name(), "challenge") != 0) continue;
+        ++k;
+        Challenge* challenge = nullptr;
+        try {
+            challenge = Challenge::Get("Challenge " + std::to_string(k));
+        } catch (const std::out_of_range&) {
+            continue;
+        }
+        for (pugi::xml_node rule : node.children()) {
+            if (rule.type() != pugi::node_element) continue;
+            try {
+                ReadRule(*challenge, rule);
+            } catch (const BadValue& e) {
+                throw BadValue("challenge " + std::to_string(k) + ": " + e.what());
+            }
+        }
+        challenge->Load();
+    }
+}
+
+bool ChallengeParser::LoadFromText(const std::string& text) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_string(text.c_str());
+    if (!parsed) {
+        engine::Log::Error(std::string("ChallengeParser: the challenge list is not well-formed: ") +
+                           parsed.description());
+        return false;
+    }
+    pugi::xml_node root = document.document_element();
+    if (!root) {
+        engine::Log::Error("ChallengeParser: the challenge list has no element");
+        return false;
+    }
+    try {
+        BuildChallenges(root);
+    } catch (const BadValue& e) {
+        engine::Log::Error(std::string("ChallengeParser: ") + e.what() +
+                           "; the rest of the list is not read");
+        return false;
+    }
+    return true;
+}
+
+void ChallengeParser::LoadChallenges() {
+    if (loaded) return;
+    std::optional<std::string> text = engine::Resources::LoadText(kResource);
+    if (!text) {
+        engine::Log::Error(std::string("ChallengeParser: the challenge list ") + kResource +
+                           " was not found");
+        return;
+    }
+    if (LoadFromText(*text)) loaded = true;
+}
+
+}  // namespace skyhoop

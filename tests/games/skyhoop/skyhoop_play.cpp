@@ -1,0 +1,204 @@
+#include "skyhoop_play.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/click_button.h"
+#include "engine/ui/text.h"
+#include "games/skyhoop/challenges/challenge.h"
+#include "games/skyhoop/course/hoop.h"
+#include "games/skyhoop/course/hoop_spawner.h"
+#include "games/skyhoop/data/stats.h"
+#include "games/skyhoop/flight/wingball.h"
+#include "games/skyhoop/skyhoop.h"
+#include "games/skyhoop/state/app.h"
+#include "games/skyhoop/state/parameters.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
+#include "launcher/services/physics_settings.h"
+
+namespace skyhoop::test {
+
+SkyhoopPlay::SkyhoopPlay() {
+    engine::Log::SetEnabled(false);
+    engine::Random::Seed(5);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Screen::Reset();
+    engine::Screen::SetWindowSize(450, 800);
+    engine::Input::Reset();
+    launcher::PhysicsSettings::ApplyDefaults();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    launcher::GameRegistry::Clear();
+    CleanUpStatics();
+    Challenge::SetMirrorView(false);
+    engine::SceneList::Add("Boot", [] {});
+    engine::SceneList::Add("LoadingBackMM", [] {});
+    RegisterScenes();
+    RegisterWithLauncher();
+    rt_.Start("Boot");
+    engine::Object* services = engine::Object::Create("Services");
+    services->AddComponent<launcher::KeepAcrossScenes>();
+    services->AddComponent<launcher::AdsNetwork>();
+    services->AddComponent<launcher::AdsAll>();
+    engine::Object* toastView = engine::Object::Create("ToastView");
+    toastView->AddComponent<launcher::KeepAcrossScenes>();
+    auto* toast = toastView->AddComponent<launcher::MyTipView>();
+    toast->SetLabel(engine::Object::Create("Toast", toastView)->AddComponent<engine::ui::Text>());
+    Step();
+}
+
+SkyhoopPlay::~SkyhoopPlay() {
+    engine::Input::Reset();
+    engine::Time::SetTimeScale(1);
+    launcher::PhysicsSettings::ApplyDefaults();
+    CleanUpStatics();
+}
+
+void SkyhoopPlay::Enter() {
+    launcher::MainAll::PlaySkyhoop();
+    // The load of "Launch", the game state's end-of-frame switch to "Main", its first frames.
+    for (int i = 0; i < 10 && engine::SceneManager::ActiveSceneName() != kMainScene; ++i) Step();
+    Step(2);
+}
+
+void SkyhoopPlay::Step(int frames) {
+    rt_.RunFrames(frames, kDt);
+}
+
+void SkyhoopPlay::RunSeconds(float seconds) {
+    Step(static_cast<int>(seconds / kDt + 0.5f));
+}
+
+void SkyhoopPlay::Tap() {
+    float x = engine::Screen::Width() * 0.5f, y = engine::Screen::Height() * 0.6f;
+    engine::Input::PushTouch(0, engine::TouchAction::Down, x, y);
+    Step();
+    engine::Input::PushTouch(0, engine::TouchAction::Up, x, y);
+    Step();
+}
+
+bool SkyhoopPlay::Click(const std::string& name) {
+    bool clicked = engine::ui::ClickButtonByPath(name);
+    Step();
+    return clicked;
+}
+
+void SkyhoopPlay::StartEndless() {
+    Tap();
+    Tap();
+}
+
+void SkyhoopPlay::StartChallenge(int number) {
+    ASSERT_TRUE(Click(std::to_string(number)));
+    Tap();
+}
+
+bool SkyhoopPlay::PilotWantsFlap() const {
+    Wingball& ball = Ball();
+    IHoop* hoop = Spawner().GetCurrentHoop();
+    glm::vec3 p = ball.transform().Position();
+    glm::vec2 v = ball.Body()->Velocity();
+    float gravity = engine::Physics2D::Gravity().y;
+    // The ring, which slides on the moving kinds; with no hoop left, keep level until the finish.
+    glm::vec3 ring = p + glm::vec3(5, -p.y, 0);
+    if (auto* parts = dynamic_cast<HoopParts*>(hoop)) ring = parts->hoop->transform().Position();
+    float targetX = ring.x, targetY = ring.y;
+    // Over the ring, drop through it; never flap on the way up.
+    if (targetX - p.x < 0.6f || v.y > 0) return false;
+    Challenge* challenge = App::i()->CurrentChallenge();
+    float flap = challenge ? challenge->flapForce : Parameters::SampleParameter(Parameters::kFlapForce);
+    // Where the ball comes down through the ring's height, with a flap now or without.
+    auto crossing = [&](float vy) {
+        float a = 0.5f * gravity, b = vy, c = p.y - targetY;
+        float disc = b * b - 4 * a * c;
+        if (disc < 0) return -1e6f;
+        return p.x + v.x * (-b - std::sqrt(disc)) / (2 * a);
+    };
+    float without = crossing(v.y), with = crossing(flap);
+    bool aboutToDropBelow = p.y < targetY + 0.3f;
+    if (without >= targetX - 0.5f) return false;  // it comes down through the ring as it is
+    if (with >= targetX - 0.2f) return std::abs(with - targetX) < std::abs(without - targetX);
+    return aboutToDropBelow;
+}
+
+int SkyhoopPlay::Fly(int passes, float maxSeconds) {
+    int start = Statistics().GetLastHoopsPassed();
+    int frames = static_cast<int>(maxSeconds / kDt);
+    bool held = false;
+    float x = engine::Screen::Width() * 0.5f, y = engine::Screen::Height() * 0.6f;
+    for (int i = 0; i < frames; ++i) {
+        if (App::GetState() != App::State::Playing) break;
+        if (Statistics().GetLastHoopsPassed() - start >= passes) break;
+        if (held) {
+            engine::Input::PushTouch(0, engine::TouchAction::Up, x, y);
+            held = false;
+        } else if (PilotWantsFlap()) {
+            engine::Input::PushTouch(0, engine::TouchAction::Down, x, y);
+            held = true;
+        }
+        Step();
+    }
+    if (held) {
+        engine::Input::PushTouch(0, engine::TouchAction::Up, x, y);
+        Step();
+    }
+    return Statistics().GetLastHoopsPassed() - start;
+}
+
+void SkyhoopPlay::Crash(float maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / kDt) && App::GetState() == App::State::Playing; ++i)
+        Step();
+}
+
+Wingball& SkyhoopPlay::Ball() const {
+    return *Wingball::i();
+}
+Stats& SkyhoopPlay::Statistics() const {
+    return *Stats::i();
+}
+HoopSpawner& SkyhoopPlay::Spawner() const {
+    return *HoopSpawner::i();
+}
+Challenge& SkyhoopPlay::ChallengeNumber(int number) const {
+    return *Challenge::Get("Challenge " + std::to_string(number));
+}
+
+engine::Object* SkyhoopPlay::Find(const std::string& path) const {
+    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
+        if (root->Path() == path) return root;
+        std::string prefix = root->Name() + "/";
+        if (path.rfind(prefix, 0) == 0)
+            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
+                return &t->object();
+    }
+    return nullptr;
+}
+
+bool SkyhoopPlay::IsShown(const std::string& path) const {
+    engine::Object* o = Find(path);
+    return o && o->ActiveInHierarchy();
+}
+
+std::string SkyhoopPlay::TextOf(const std::string& path) const {
+    engine::Object* o = Find(path);
+    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace skyhoop::test

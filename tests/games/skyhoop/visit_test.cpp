@@ -1,0 +1,74 @@
+// Leaving through the launcher's back action and coming back: the second visit plays like the first.
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "games/skyhoop/bus/neuron.h"
+#include "games/skyhoop/challenges/challenge.h"
+#include "games/skyhoop/challenges/challenge_parser.h"
+#include "games/skyhoop/course/hoop_kinds.h"
+#include "games/skyhoop/course/hoop_spawner.h"
+#include "games/skyhoop/data/stats.h"
+#include "games/skyhoop/effects/effects.h"
+#include "games/skyhoop/state/app.h"
+#include "skyhoop_play.h"
+
+namespace skyhoop::test {
+namespace {
+
+int Pooled() {
+    return SmokePuff::PoolCount() + Explosion::PoolCount() + BigExplosion::PoolCount() +
+           StaticHoop::PoolCount() + LateralHoop::PoolCount() + VerticalHoop::PoolCount() +
+           WTFHoop::PoolCount();
+}
+
+TEST_F(SkyhoopPlay, BackMMClearsTheVisitAndTheNextVisitPlaysLikeTheFirst) {
+    Enter();
+    StartEndless();
+    ASSERT_EQ(Fly(3), 3);
+    Crash();
+    ASSERT_TRUE(Click("BackMM"));
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingBackMM");
+    for (const char* name : {"SYSTEM_OBJECT0", "SYSTEM_OBJECT1", "SYSTEM_OBJEC2"})
+        EXPECT_EQ(engine::FindObject(name), nullptr) << name;
+    EXPECT_EQ(Pooled(), 0);
+    EXPECT_EQ(Challenge::GetCount(), 0);
+    EXPECT_FALSE(ChallengeParser::IsLoaded());
+    EXPECT_FALSE(Neuron::HasListenerTable());
+    EXPECT_EQ(App::i(), nullptr);
+    EXPECT_EQ(Stats::i(), nullptr);
+
+    capture_.Clear();
+    Enter();
+    EXPECT_EQ(Challenge::GetCount(), 12);
+    EXPECT_TRUE(ChallengeParser::IsLoaded());
+    EXPECT_EQ(ChallengeNumber(1).GetHoopCount(), 4);
+    EXPECT_EQ(App::GetState(), App::State::Menu);
+    StartEndless();
+    EXPECT_EQ(Fly(3), 3);
+    EXPECT_EQ(Statistics().GetLastHoopsPassed(), 3);
+    EXPECT_EQ(Statistics().GetGamesPlayed(), 2) << "the stored statistics carry over";
+    EXPECT_EQ(capture_.Count(engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(capture_.Contains("Singleton has to be unique !"));
+}
+
+TEST_F(SkyhoopPlay, TheSceneCreatesItsSubscribersInTheBusOrderThePlayRelieOn) {
+    Enter();
+    std::vector<std::string> order;
+    for (Neuron* n : *Neuron::ChainOf(Event::NewGame)) {
+        std::string type = n->TypeName();
+        type = type.substr(type.rfind(':') + 1);
+        if (order.empty() || order.back() != type) order.push_back(type);
+    }
+    // Hoops made in the menu stand before the spawner; the spawner's later ones behind it.
+    std::erase_if(order, [](const std::string& t) {
+        return t.find("Hoop") != std::string::npos && t != "HoopSpawner";
+    });
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"App", "Stats", "BackgroundScroller", "Wingball", "WingballAnimation",
+                                        "FadingSprite", "FinishLine", "GameCamera", "PlayScreen",
+                                        "HoopSpawner", "Pixelization", "GameCenterButton"}));
+}
+
+}  // namespace
+}  // namespace skyhoop::test
