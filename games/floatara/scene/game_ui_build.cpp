@@ -1,0 +1,210 @@
+#include "games/floatara/scene/game_ui_build.h"
+
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "games/floatara/play/floatara_game_controller.h"
+#include "games/floatara/play/game_ui_controller.h"
+#include "games/floatara/play/score_controller.h"
+#include "games/floatara/scene/art.h"
+#include "games/floatara/screens/iphone_x_scaler.h"
+#include "launcher/glyphs.h"
+#include "launcher/ui_kit.h"
+
+namespace floatara {
+namespace {
+
+namespace kit = launcher::kit;
+using engine::Color;
+using engine::Object;
+using kit::Box;
+
+constexpr glm::vec2 kCanvasReference{750.0f, 1334.0f};
+constexpr float kDim = 150.0f / 255.0f;
+
+engine::ui::Text* Words(Object* parent, const char* name, const Box& box, const std::string& text, int size,
+                        bool bold, Color color) {
+    return kit::Label(kit::Node(name, parent, box), text, size, bold, color);
+}
+
+// A text that fades in when play starts.
+engine::ui::Text* Hidden(engine::ui::Text* text) {
+    text->SetColor(text->GetColor().WithAlpha(0));
+    return text;
+}
+
+Object* Line(Object* parent, const Box& box, Color color) {
+    Object* o = kit::Node("Line", parent, box);
+    kit::Paint(o, kit::Rounded(box.size, box.size.y / 2), color)->SetRaycastTarget(false);
+    return o;
+}
+
+// The score and section count above the play, faded in when it starts.
+Object* BuildTop(Object* safe, ScoreController& score) {
+    Object* group = kit::Node("UIGroup", safe, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    group->AddComponent<IphoneXScaler>();
+    Object* top = kit::Node("TopContainer", group, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 220}});
+    Object* scoreGroup = kit::Node("Score", top, Box::At({0.5f, 1}, {0, -80}, {300, 160}));
+    Hidden(
+        Words(scoreGroup, "Score", Box::At({0.5f, 0.5f}, {0, 10}, {300, 110}), "0", 96, true, art::kPaper));
+    Object* line = Line(scoreGroup, Box::At({0.5f, 0.5f}, {0, -52}, {90, 6}), art::kPaper);
+    line->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+    Hidden(Words(scoreGroup, "Distance", Box::At({0.5f, 0.5f}, {0, -78}, {300, 36}), "HEIGHT", 26, true,
+                 art::kPaper));
+    Object* levelGroup = kit::Node("Level", top, Box::At({0.5f, 1}, {0, -200}, {300, 80}));
+    engine::ui::Text* lvl = Hidden(
+        Words(levelGroup, "LVL", Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, true, art::kPaper));
+    Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kPaper);
+    levelLine->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+    Hidden(Words(levelGroup, "Level", Box::At({0.5f, 0.5f}, {0, -34}, {300, 30}), "SECTION", 22, true,
+                 art::kPaper));
+    score.scoreObject = scoreGroup;
+    score.levelObject = levelGroup;
+    score.levelText = lvl;
+    return &lvl->object();
+}
+
+// A quaver: a round head, a stem and a flag, in the icons' stroke width.
+void NoteGlyph(Object* parent, float side, Color color) {
+    Object* glyph = kit::Node("Note", parent, Box::At({0.5f, 0.5f}, {0, 0}, glm::vec2(side)));
+    float w = side * 0.12f;
+    Object* head = kit::Node("Head", glyph,
+                             Box::At({0.5f, 0.5f}, {-0.12f * side, -0.24f * side}, glm::vec2(0.34f * side)));
+    kit::Paint(head, kit::Disc(), color)->SetRaycastTarget(false);
+    launcher::glyphs::Stroke(glyph, {0.02f * side, -0.24f * side}, {0.02f * side, 0.36f * side}, w, color);
+    launcher::glyphs::Stroke(glyph, {0.02f * side, 0.36f * side}, {0.26f * side, 0.16f * side}, w, color);
+}
+
+// A round icon button with a soft shadow.
+Object* IconButton(const char* name, Object* parent, const Box& box, std::function<void()> onClick) {
+    Object* card = kit::Card(name, parent, box, box.size.y / 2, art::kPaper);
+    kit::Clickable(card, std::move(onClick));
+    return card;
+}
+
+Object* BuildTitle(Object* safe, GameUIController& ui) {
+    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.72f}, {0, 0}, {700, 150}));
+    kit::Label(logo, "FLOATARA", 112, true, art::kPaper);
+    kit::Clickable(logo, [] {
+        if (GameUIController* ui = GameUIController::Instance())
+            if (ui->debug) ui->debug->SetActive(!ui->debug->ActiveSelf());
+    });
+    Object* panel = kit::Node("LogoUI", safe, Box::At({0.5f, 0.62f}, {0, 0}, {700, 80}));
+    kit::Label(panel, "Drag the shield. Keep the balloon safe.", 32, false, art::kPaper.WithAlpha(0.9f));
+    ui.logo = logo;
+    ui.logoUI = panel;
+    return panel;
+}
+
+void BuildResults(Object* safe, GameUIController& ui) {
+    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.64f}, {0, 0}, {560, 520}));
+    Words(panel, "GameOver", Box::At({0.5f, 1}, {0, -40}, {560, 60}), "GAME OVER", 46, true, art::kPaper);
+    ui.bigScore =
+        Words(panel, "BigScore", Box::At({0.5f, 1}, {0, -150}, {560, 150}), "0", 150, true, art::kPaper);
+    Object* level = kit::Node("Level", panel, Box::At({0.25f, 0}, {0, 150}, {240, 120}));
+    Words(level, "LVL", Box::At({0.5f, 0.5f}, {0, 20}, {240, 60}), "0 /25", 46, true, art::kPaper);
+    Line(level, Box::At({0.5f, 0.5f}, {0, -16}, {70, 5}), art::kPaper.WithAlpha(kDim));
+    Words(level, "Level", Box::At({0.5f, 0.5f}, {0, -42}, {240, 34}), "SECTIONS", 24, true,
+          art::kPaper.WithAlpha(kDim));
+    Object* score = kit::Node("Score", panel, Box::At({0.75f, 0}, {0, 150}, {240, 120}));
+    Words(score, "Score", Box::At({0.5f, 0.5f}, {0, 20}, {240, 60}), "#0", 46, true, art::kPaper);
+    Line(score, Box::At({0.5f, 0.5f}, {0, -16}, {70, 5}), art::kPaper.WithAlpha(kDim));
+    Words(score, "Attempt", Box::At({0.5f, 0.5f}, {0, -42}, {240, 34}), "ATTEMPT", 24, true,
+          art::kPaper.WithAlpha(kDim));
+    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0}, {0, 30}, {56, 56}));
+    launcher::glyphs::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {56, 56}), art::kPaper);
+    Words(trophy, "Best", Box::At({0.5f, 0.5f}, {120, 0}, {160, 56}), "0", 40, true, art::kPaper);
+    ui.restart = panel;
+}
+
+void BuildOffer(Object* canvas, GameUIController& ui) {
+    Object* offer = kit::Fill("Contiune", canvas);
+    kit::Paint(offer, kit::Rounded({10, 10}, 0), Color{0.08f, 0.08f, 0.14f, 0.55f});
+    Object* card = kit::Card("Card", offer, Box::At({0.5f, 0.55f}, {0, 0}, {600, 460}), 48, art::kPaper);
+    Words(card, "Title", Box::At({0.5f, 1}, {0, -80}, {560, 80}), "CONTINUE?", 64, true, art::kInk);
+    Words(card, "Hint", Box::At({0.5f, 1}, {0, -150}, {560, 50}), "Watch a video to keep climbing", 30, false,
+          art::kInk.WithAlpha(0.7f));
+    kit::WordButton("Watch", card, Box::At({0.5f, 0}, {0, 190}, {420, 110}), "WATCH", art::kAccent, [] {
+        if (GameUIController* ui = GameUIController::Instance()) ui->rewardedClicked();
+    });
+    Object* decline = kit::Node("NoThanks", card, Box::At({0.5f, 0}, {0, 70}, {420, 70}));
+    kit::Label(decline, "No thanks", 32, true, art::kInk.WithAlpha(0.6f));
+    decline->GetComponent<engine::ui::Text>()->SetRaycastTarget(true);
+    kit::Clickable(decline, [] {
+        if (GameUIController* ui = GameUIController::Instance()) ui->openMenuWithInterstitial();
+    });
+    offer->SetActive(false);
+    ui.contiune = offer;
+}
+
+void BuildDebug(Object* safe, GameUIController& ui) {
+    Object* panel = kit::Card("Debug", safe, Box::At({0.5f, 0.45f}, {0, 0}, {520, 130}), 30, art::kPaper);
+    Object* field = kit::Node("InputField", panel, Box::At({0, 0.5f}, {170, 0}, {300, 90}));
+    kit::Paint(field, kit::Rounded({300, 90}, 20), art::kInk.WithAlpha(0.08f));
+    auto* input = field->AddComponent<engine::ui::InputField>();
+    engine::ui::Text* text =
+        Words(field, "Text", Box::At({0.5f, 0.5f}, {0, 0}, {280, 80}), "", 40, true, art::kInk);
+    input->SetTextComponent(text);
+    input->SetText("-1");
+    kit::WordButton("Go", panel, Box::At({1, 0.5f}, {-95, 0}, {150, 90}), "GO", art::kAccent, [] {
+        if (GameUIController* ui = GameUIController::Instance()) ui->openTutorial();
+    });
+    // The panel's card sits on a shadow of its own; both go with the panel.
+    if (engine::Transform* shadow = safe->transform().Find("DebugShadow"))
+        shadow->SetParent(&panel->transform(), true);
+    panel->SetActive(false);
+    ui.debug = panel;
+}
+
+}  // namespace
+
+GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, ScoreController& score) {
+    GameCanvas built;
+    Object* canvas = kit::Canvas("Canvas", 10);
+    auto* scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
+    scaler->SetReferenceResolution(kCanvasReference);
+    scaler->SetScreenMatchMode(engine::ui::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0);
+    Object* safe = kit::SafeArea(canvas);
+    built.levelText = BuildTop(safe, score);
+    BuildTitle(safe, ui);
+    BuildResults(safe, ui);
+
+    Object* start =
+        kit::Card("StartButton", safe, Box::At({0.5f, 0.2f}, {0, 0}, {220, 220}), 110, art::kAccent);
+    launcher::glyphs::Play(start, Box::At({0.5f, 0.5f}, {8, 0}, {100, 100}), art::kPaper);
+    kit::Clickable(start, [] {
+        if (FloataraGameController* game = FloataraGameController::Instance()) game->onStartClicked();
+    });
+    ui.startButton = start;
+    game.startButton = start;
+    built.startButton = start;
+
+    Object* back = IconButton("BackMM", safe, {{0, 1}, {0, 1}, {0, 1}, {30, -30}, {100, 100}}, [] {
+        if (GameUIController* ui = GameUIController::Instance()) ui->BackMM();
+    });
+    launcher::glyphs::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {60, 60}), art::kInk);
+    ui._BTBackMM = back;
+    Object* music = IconButton("Music", safe, {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {100, 100}}, [] {
+        if (GameUIController* ui = GameUIController::Instance()) ui->toggleMusic();
+    });
+    NoteGlyph(music, 60, art::kInk);
+    ui.musicButton = music;
+
+    BuildDebug(safe, ui);
+    BuildOffer(canvas, ui);
+
+    Object* flash = kit::Fill("Flash", canvas);
+    kit::Paint(flash, kit::Rounded({10, 10}, 0), Color::White())->SetRaycastTarget(false);
+    flash->SetActive(false);
+    built.flash = flash;
+    built.canvas = canvas;
+    game.canvas = canvas;
+    return built;
+}
+
+}  // namespace floatara
