@@ -77,9 +77,8 @@ engine::Routine Spawner::spawner() {
     addIndex(0);
     SpawnSection(lastIndex);
     SetCameraBackground(levels[lastIndex].section->grad);
-    if (fixed != -1) lastIndex = nextIndex = fixed;
     bool continued = FloataraGameController::contiuned;
-    nextIndex = getNextIndex();
+    nextIndex = fixed != -1 ? fixed : getNextIndex();
     if (continued) {
         engine::Ref<Spawner> self(this);
         if (Movements* movements = Movements::Instance())
@@ -91,7 +90,6 @@ engine::Routine Spawner::spawner() {
     } else {
         paintBackground();
     }
-    if (fixed != -1) lastIndex = nextIndex = fixed;
     co_await engine::WaitSeconds(kPeriod);
 
     for (;;) {
@@ -99,8 +97,7 @@ engine::Routine Spawner::spawner() {
         addIndex(index);
         lastIndex = index;
         SpawnSection(index);
-        nextIndex = getNextIndex();
-        if (fixed != -1) nextIndex = fixed;
+        nextIndex = fixed != -1 ? fixed : getNextIndex();
         paintBackground();
         ++levelCount;
         if (engine::ui::Text* text = levelText.get()) text->SetText(LevelText(levelCount));

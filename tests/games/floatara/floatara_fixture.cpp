@@ -148,7 +148,8 @@ engine::Object* FloataraTest::Find(const std::string& path) const {
         if (root->Path() == path) return root;
         std::string prefix = root->Name() + "/";
         if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size()))) return &t->object();
+            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
+                return &t->object();
     }
     return nullptr;
 }

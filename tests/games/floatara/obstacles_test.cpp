@@ -303,7 +303,9 @@ TEST_F(FloataraWorldTest, DestroyerRemovesWhatLeftThePlayArea) {
         engine::Ref<Object> self(o), section(parent);
         Step(2);
         EXPECT_EQ(!self, c.selfGone) << c.name << " at " << c.at.x << "," << c.at.y;
-        if (c.withParent) EXPECT_EQ(!section, c.parentGone) << c.name << " at " << c.at.x << "," << c.at.y;
+        if (c.withParent) {
+            EXPECT_EQ(!section, c.parentGone) << c.name << " at " << c.at.x << "," << c.at.y;
+        }
         if (section) engine::Destroy(section.get());
         if (self) engine::Destroy(self.get());
         Step();

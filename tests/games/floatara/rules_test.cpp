@@ -143,8 +143,11 @@ TEST(LevelTextTest, InPlayClampsAtFiftyFiveResultsDoNot) {
         const char* play;
         const char* results;
     };
-    const Case cases[] = {{0, "0 /25", "0 /25"},     {25, "25 /25", "25 /25"}, {55, "55 /25", "55 /25"},
-                          {56, "55 /25", "56 /25"}, {-3, "0 /25", "-3 /25"}};
+    const Case cases[] = {{0, "0 /25", "0 /25"},
+                          {25, "25 /25", "25 /25"},
+                          {55, "55 /25", "55 /25"},
+                          {56, "55 /25", "56 /25"},
+                          {-3, "0 /25", "-3 /25"}};
     for (const Case& c : cases) {
         EXPECT_EQ(LevelText(c.count), c.play) << c.count;
         EXPECT_EQ(ResultsLevelText(c.count), c.results) << c.count;
@@ -157,8 +160,8 @@ TEST(ScoreTextTest, ShownRoundedStoredCut) {
         const char* shown;
         int stored;
     };
-    const Case cases[] = {{0, "0", 0},          {10.6f, "11", 10},  {10.4f, "10", 10},
-                          {10.5f, "11", 10},    {0.49f, "0", 0},    {99.99f, "100", 99}};
+    const Case cases[] = {{0, "0", 0},       {10.6f, "11", 10}, {10.4f, "10", 10},
+                          {10.5f, "11", 10}, {0.49f, "0", 0},   {99.99f, "100", 99}};
     for (const Case& c : cases) {
         EXPECT_EQ(FormatF0(c.score), c.shown) << c.score;
         EXPECT_EQ(CutTowardZero(c.score), c.stored) << c.score;
@@ -170,9 +173,17 @@ TEST(LevelSelectTest, AcceptsMinusOneUpToTheLastTemplate) {
         const char* text;
         std::optional<int> level;
     };
-    const Case cases[] = {{"-1", -1},          {"0", 0},           {"24", 24},         {" 7 ", 7},
-                          {"25", std::nullopt}, {"-2", std::nullopt}, {"", std::nullopt}, {"3a", std::nullopt},
-                          {"abc", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt}};
+    const Case cases[] = {{"-1", -1},
+                          {"0", 0},
+                          {"24", 24},
+                          {" 7 ", 7},
+                          {"25", std::nullopt},
+                          {"-2", std::nullopt},
+                          {"", std::nullopt},
+                          {"3a", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"1.5", std::nullopt},
+                          {"99999999999", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ParseLevelSelect(c.text, 25), c.level) << '"' << c.text << '"';
 }
 
@@ -228,8 +239,9 @@ rain at=0,5
 
 TEST(SectionFormatTest, UnreadableLinesAreLoggedWithTheirNumberAndSkipped) {
     engine::LogCapture log;
-    SectionTemplate s = ParseSection("bad", "box at=0,0 size=1,1\nstar at=1,1\nbox at=x,1\nbox size=0,1\n"
-                                            "box at=0,0 wobble=3\nrepeat every=0\nback none\nbox at=0,1\n");
+    SectionTemplate s = ParseSection("bad",
+                                     "box at=0,0 size=1,1\nstar at=1,1\nbox at=x,1\nbox size=0,1\n"
+                                     "box at=0,0 wobble=3\nrepeat every=0\nback none\nbox at=0,1\n");
     EXPECT_EQ(s.obstacles.size(), 2u);
     EXPECT_TRUE(s.repeaters.empty());
     EXPECT_FALSE(s.hasBack);
