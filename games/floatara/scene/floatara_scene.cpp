@@ -72,6 +72,12 @@ Object* BuildBackgroundTile() {
 // Soft hills and clouds at the foot of the climb; they scroll away as play starts.
 Object* BuildStartBackground(Object* background) {
     Object* start = Object::Create("StartBackground", background);
+    // The ground below the first section, in its colour, reaching a little under the first section so
+    // that no gap opens between the two while they scroll.
+    constexpr float kDepth = 40;
+    constexpr float kOverlap = 0.4f;
+    art::AddSprite(start, "Ground", engine::Sprite::Rect({kSectionWidth, kDepth}), art::kSky,
+                   {0, kSpawnerAt.y + kOverlap - kDepth / 2, 1.5f}, art::order::kBackdrop + 2);
     art::AddSprite(start, "HillBack", engine::Sprite::Circle(14), Color::FromHex(0xE8A3AE), {-4, -12.5f, 1},
                    art::order::kBackdrop + 3);
     art::AddSprite(start, "HillFront", engine::Sprite::Circle(16), Color::FromHex(0xDC8C9A),
@@ -80,7 +86,7 @@ Object* BuildStartBackground(Object* background) {
         glm::vec2 at;
         float size;
     };
-    constexpr Cloud kClouds[] = {{{-2.2f, 3.8f}, 1.0f}, {{2.4f, 1.2f}, 0.8f}, {{-1.6f, -1.4f}, 0.7f}};
+    constexpr Cloud kClouds[] = {{{-2.5f, 0.6f}, 0.9f}, {{2.6f, -2.4f}, 0.8f}, {{2.1f, 5.3f}, 0.7f}};
     for (const Cloud& c : kClouds) {
         Object* cloud = Object::Create("Cloud", start);
         cloud->transform().SetLocalPosition({c.at.x, c.at.y, 0.5f});

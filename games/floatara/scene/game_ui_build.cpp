@@ -25,6 +25,8 @@ using kit::Box;
 
 constexpr glm::vec2 kCanvasReference{750.0f, 1334.0f};
 constexpr float kDim = 150.0f / 255.0f;
+// The shield's resting place on screen, as a share of the height.
+constexpr float kStartHeight = 0.46f;
 
 engine::ui::Text* Words(Object* parent, const char* name, const Box& box, const std::string& text, int size,
                         bool bold, Color color) {
@@ -79,45 +81,49 @@ void NoteGlyph(Object* parent, float side, Color color) {
     launcher::glyphs::Stroke(glyph, {0.02f * side, 0.36f * side}, {0.26f * side, 0.16f * side}, w, color);
 }
 
-// A round icon button with a soft shadow.
-Object* IconButton(const char* name, Object* parent, const Box& box, std::function<void()> onClick) {
-    Object* card = kit::Card(name, parent, box, box.size.y / 2, art::kPaper);
-    kit::Clickable(card, std::move(onClick));
-    return card;
+// A round button without a shadow of its own, so that hiding or fading it leaves nothing behind.
+Object* RoundButton(const char* name, Object* parent, const Box& box, Color color,
+                    std::function<void()> onClick) {
+    Object* button = kit::Node(name, parent, box);
+    kit::Paint(button, kit::Disc(), color);
+    kit::Clickable(button, std::move(onClick));
+    return button;
 }
 
-Object* BuildTitle(Object* safe, GameUIController& ui) {
-    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.72f}, {0, 0}, {700, 150}));
+void BuildTitle(Object* safe, GameUIController& ui) {
+    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.76f}, {0, 0}, {700, 150}));
     kit::Label(logo, "FLOATARA", 112, true, art::kPaper);
+    // The level select of the debug build hides behind the title.
     kit::Clickable(logo, [] {
         if (GameUIController* ui = GameUIController::Instance())
             if (ui->debug) ui->debug->SetActive(!ui->debug->ActiveSelf());
     });
-    Object* panel = kit::Node("LogoUI", safe, Box::At({0.5f, 0.62f}, {0, 0}, {700, 80}));
-    kit::Label(panel, "Drag the shield. Keep the balloon safe.", 32, false, art::kPaper.WithAlpha(0.9f));
+    Object* panel = kit::Node("LogoUI", safe, Box::At({0.5f, 0.68f}, {0, 0}, {700, 80}));
+    kit::Label(panel, "Drag the shield. Keep the balloon safe.", 32, false, art::kPaper);
     ui.logo = logo;
     ui.logoUI = panel;
-    return panel;
+}
+
+// One figure of the results with its rule and caption.
+void Figure(Object* panel, const char* name, glm::vec2 anchor, const char* value, const char* valueName,
+            const char* caption, const char* captionName) {
+    Object* group = kit::Node(name, panel, Box::At(anchor, {0, 0}, {240, 120}));
+    Words(group, valueName, Box::At({0.5f, 0.5f}, {0, 22}, {240, 60}), value, 46, true, art::kPaper);
+    Line(group, Box::At({0.5f, 0.5f}, {0, -14}, {70, 5}), art::kPaper.WithAlpha(kDim));
+    Words(group, captionName, Box::At({0.5f, 0.5f}, {0, -40}, {240, 34}), caption, 24, true,
+          art::kPaper.WithAlpha(kDim));
 }
 
 void BuildResults(Object* safe, GameUIController& ui) {
-    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.64f}, {0, 0}, {560, 520}));
-    Words(panel, "GameOver", Box::At({0.5f, 1}, {0, -40}, {560, 60}), "GAME OVER", 46, true, art::kPaper);
+    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.71f}, {0, 0}, {600, 420}));
+    Words(panel, "GameOver", Box::At({0.5f, 1}, {0, -30}, {600, 60}), "GAME OVER", 44, true, art::kPaper);
     ui.bigScore =
-        Words(panel, "BigScore", Box::At({0.5f, 1}, {0, -150}, {560, 150}), "0", 150, true, art::kPaper);
-    Object* level = kit::Node("Level", panel, Box::At({0.25f, 0}, {0, 150}, {240, 120}));
-    Words(level, "LVL", Box::At({0.5f, 0.5f}, {0, 20}, {240, 60}), "0 /25", 46, true, art::kPaper);
-    Line(level, Box::At({0.5f, 0.5f}, {0, -16}, {70, 5}), art::kPaper.WithAlpha(kDim));
-    Words(level, "Level", Box::At({0.5f, 0.5f}, {0, -42}, {240, 34}), "SECTIONS", 24, true,
-          art::kPaper.WithAlpha(kDim));
-    Object* score = kit::Node("Score", panel, Box::At({0.75f, 0}, {0, 150}, {240, 120}));
-    Words(score, "Score", Box::At({0.5f, 0.5f}, {0, 20}, {240, 60}), "#0", 46, true, art::kPaper);
-    Line(score, Box::At({0.5f, 0.5f}, {0, -16}, {70, 5}), art::kPaper.WithAlpha(kDim));
-    Words(score, "Attempt", Box::At({0.5f, 0.5f}, {0, -42}, {240, 34}), "ATTEMPT", 24, true,
-          art::kPaper.WithAlpha(kDim));
-    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0}, {0, 30}, {56, 56}));
-    launcher::glyphs::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {56, 56}), art::kPaper);
-    Words(trophy, "Best", Box::At({0.5f, 0.5f}, {120, 0}, {160, 56}), "0", 40, true, art::kPaper);
+        Words(panel, "BigScore", Box::At({0.5f, 1}, {0, -135}, {600, 150}), "0", 140, true, art::kPaper);
+    Figure(panel, "Level", {0.22f, 0.2f}, "0 /25", "LVL", "SECTIONS", "Level");
+    Figure(panel, "Score", {0.78f, 0.2f}, "#0", "Score", "ATTEMPT", "Attempt");
+    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0.2f}, {-40, 22}, {52, 52}));
+    launcher::glyphs::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {52, 52}), art::kPaper);
+    Words(trophy, "Best", Box::At({0.5f, 0.5f}, {80, 0}, {120, 56}), "0", 44, true, art::kPaper);
     ui.restart = panel;
 }
 
@@ -131,9 +137,9 @@ void BuildOffer(Object* canvas, GameUIController& ui) {
     kit::WordButton("Watch", card, Box::At({0.5f, 0}, {0, 190}, {420, 110}), "WATCH", art::kAccent, [] {
         if (GameUIController* ui = GameUIController::Instance()) ui->rewardedClicked();
     });
+    // Declining goes back to the results, so nobody is left on the offer.
     Object* decline = kit::Node("NoThanks", card, Box::At({0.5f, 0}, {0, 70}, {420, 70}));
-    kit::Label(decline, "No thanks", 32, true, art::kInk.WithAlpha(0.6f));
-    decline->GetComponent<engine::ui::Text>()->SetRaycastTarget(true);
+    kit::Label(decline, "No thanks", 32, true, art::kInk.WithAlpha(0.6f))->SetRaycastTarget(true);
     kit::Clickable(decline, [] {
         if (GameUIController* ui = GameUIController::Instance()) ui->openMenuWithInterstitial();
     });
@@ -142,7 +148,8 @@ void BuildOffer(Object* canvas, GameUIController& ui) {
 }
 
 void BuildDebug(Object* safe, GameUIController& ui) {
-    Object* panel = kit::Card("Debug", safe, Box::At({0.5f, 0.45f}, {0, 0}, {520, 130}), 30, art::kPaper);
+    Object* panel = kit::Node("Debug", safe, Box::At({0.5f, 0.3f}, {0, 0}, {520, 130}));
+    kit::Card("Card", panel, Box::At({0.5f, 0.5f}, {0, 0}, {520, 130}), 30, art::kPaper);
     Object* field = kit::Node("InputField", panel, Box::At({0, 0.5f}, {170, 0}, {300, 90}));
     kit::Paint(field, kit::Rounded({300, 90}, 20), art::kInk.WithAlpha(0.08f));
     auto* input = field->AddComponent<engine::ui::InputField>();
@@ -153,9 +160,6 @@ void BuildDebug(Object* safe, GameUIController& ui) {
     kit::WordButton("Go", panel, Box::At({1, 0.5f}, {-95, 0}, {150, 90}), "GO", art::kAccent, [] {
         if (GameUIController* ui = GameUIController::Instance()) ui->openTutorial();
     });
-    // The panel's card sits on a shadow of its own; both go with the panel.
-    if (engine::Transform* shadow = safe->transform().Find("DebugShadow"))
-        shadow->SetParent(&panel->transform(), true);
     panel->SetActive(false);
     ui.debug = panel;
 }
@@ -174,25 +178,27 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
     BuildTitle(safe, ui);
     BuildResults(safe, ui);
 
+    // The start button sits where the shield waits, so the finger that presses it holds the shield.
     Object* start =
-        kit::Card("StartButton", safe, Box::At({0.5f, 0.2f}, {0, 0}, {220, 220}), 110, art::kAccent);
-    launcher::glyphs::Play(start, Box::At({0.5f, 0.5f}, {8, 0}, {100, 100}), art::kPaper);
-    kit::Clickable(start, [] {
-        if (FloataraGameController* game = FloataraGameController::Instance()) game->onStartClicked();
-    });
+        RoundButton("StartButton", safe, Box::At({0.5f, kStartHeight}, {0, 0}, {190, 190}), art::kAccent, [] {
+            if (FloataraGameController* game = FloataraGameController::Instance()) game->onStartClicked();
+        });
+    launcher::glyphs::Play(start, Box::At({0.5f, 0.5f}, {8, 0}, {90, 90}), art::kPaper);
     ui.startButton = start;
     game.startButton = start;
     built.startButton = start;
 
-    Object* back = IconButton("BackMM", safe, {{0, 1}, {0, 1}, {0, 1}, {30, -30}, {100, 100}}, [] {
-        if (GameUIController* ui = GameUIController::Instance()) ui->BackMM();
-    });
-    launcher::glyphs::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {60, 60}), art::kInk);
+    Object* back =
+        RoundButton("BackMM", safe, {{0, 1}, {0, 1}, {0, 1}, {30, -30}, {96, 96}}, art::kPaper, [] {
+            if (GameUIController* ui = GameUIController::Instance()) ui->BackMM();
+        });
+    launcher::glyphs::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {56, 56}), art::kInk);
     ui._BTBackMM = back;
-    Object* music = IconButton("Music", safe, {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {100, 100}}, [] {
-        if (GameUIController* ui = GameUIController::Instance()) ui->toggleMusic();
-    });
-    NoteGlyph(music, 60, art::kInk);
+    Object* music =
+        RoundButton("Music", safe, {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {96, 96}}, art::kPaper, [] {
+            if (GameUIController* ui = GameUIController::Instance()) ui->toggleMusic();
+        });
+    NoteGlyph(music, 56, art::kInk);
     ui.musicButton = music;
 
     BuildDebug(safe, ui);
