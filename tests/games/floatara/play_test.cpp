@@ -193,6 +193,18 @@ TEST_F(PlayTest, ThePaidVideoContinuesWithTheScoreAndSectionsKept) {
     EXPECT_EQ(Spawner::levelCount, 6);
     EXPECT_EQ(Section(0), std::to_string(Spawner::lastIndex)) << "the section the balloon died in comes back";
     EXPECT_EQ(PrefsManager::getAttempt(), 2) << "a continued start counts";
+    EXPECT_EQ(engine::FindObjectsOfType<ScoreController>(true).size(), 1u)
+        << "one score display after reloads";
+    engine::Color dying = Spawner::Instance()->levels[9].section->grad;
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), dying);
+    auto* balloon = Find("Player")->GetComponent<engine::Collider2D>();
+    balloon->SetEnabled(false);  // nothing ends this play while the colour is watched
+    RunGameSeconds(11.5f);
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), dying) << "the section's colour holds for 12 s";
+    RunGameSeconds(0.6f);
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(),
+              Spawner::Instance()->levels[Spawner::nextIndex].section->grad);
+    balloon->SetEnabled(true);
     for (int used : {0, 4, 9})
         EXPECT_NE(std::find(Spawner::doneLevels.begin(), Spawner::doneLevels.end(), used),
                   Spawner::doneLevels.end());
