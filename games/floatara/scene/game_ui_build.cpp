@@ -57,7 +57,7 @@ Object* BuildTop(Object* safe, ScoreController& score) {
     line->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
     Hidden(Words(scoreGroup, "Distance", Box::At({0.5f, 0.5f}, {0, -78}, {300, 36}), "HEIGHT", 26, true,
                  art::kPaper));
-    Object* levelGroup = kit::Node("Level", top, Box::At({0.5f, 1}, {0, -200}, {300, 80}));
+    Object* levelGroup = kit::Node("Level", top, Box::At({0.5f, 1}, {0, -225}, {300, 80}));
     engine::ui::Text* lvl = Hidden(
         Words(levelGroup, "LVL", Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, true, art::kPaper));
     Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kPaper);
@@ -194,8 +194,9 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
         });
     launcher::glyphs::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {56, 56}), art::kInk);
     ui._BTBackMM = back;
+    // Top left too: the promotion panel takes the top right during play.
     Object* music =
-        RoundButton("Music", safe, {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {96, 96}}, art::kPaper, [] {
+        RoundButton("Music", safe, {{0, 1}, {0, 1}, {0, 1}, {146, -30}, {96, 96}}, art::kPaper, [] {
             if (GameUIController* ui = GameUIController::Instance()) ui->toggleMusic();
         });
     NoteGlyph(music, 56, art::kInk);
