@@ -42,7 +42,6 @@ public:
     void hideUI();
     void openContiune();
     void rewardedClicked();
-    void noThanksClicked() {}
     void openMenu();
     void openMenuWithInterstitial();
     void contiuneGame();

@@ -70,6 +70,15 @@ TEST_F(BackgroundTest, TilesStackUpAndEachGradientStartsWhereTheLastEnded) {
     EXPECT_EQ(background_->index, 6);
 }
 
+TEST_F(BackgroundTest, ItsRoutineLaysATileAtOnceThenEveryEighteenSeconds) {
+    background_->StartRoutine(background_->spawner());
+    EXPECT_EQ(background_->index, 1);
+    RunGameSeconds(17.9f);
+    EXPECT_EQ(background_->index, 1);
+    RunGameSeconds(0.2f);
+    EXPECT_EQ(background_->index, 2);
+}
+
 TEST_F(BackgroundTest, ScrollsOnlyDuringPlayAtTheSectionsFallSpeed) {
     RunGameSeconds(1);
     EXPECT_FLOAT_EQ(background_->transform().Position().y, 0);
