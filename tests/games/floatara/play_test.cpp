@@ -10,6 +10,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/input_field.h"
 #include "floatara_fixture.h"
@@ -142,6 +143,20 @@ TEST_F(PlayTest, DeathWithoutAVideoStoresTheCutScoreAndReturnsToTheResults) {
     EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Score/Score"), "#1");
     EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Level/LVL"), "0 /25");
     EXPECT_FALSE(Game::running);
+}
+
+TEST_F(PlayTest, TheBalloonBurstsIntoFragmentsThatFlyApart) {
+    Ads("video-none");
+    StartPlay();
+    engine::Object* sharpnels = Find("Player/Sharpnels");
+    glm::vec3 centre = sharpnels->transform().Position();
+    HitBalloon();
+    EXPECT_FALSE(Find("Player")->GetComponent<engine::SpriteRenderer>()->Enabled());
+    RunGameSeconds(0.15f);
+    for (auto& piece : sharpnels->Children()) {
+        glm::vec3 p = piece->transform().Position();
+        EXPECT_GT(glm::length(p - centre), 0.8f) << "thrown outwards from the centre";
+    }
 }
 
 TEST_F(PlayTest, ASecondContactInTheSameStepStartsNoSecondDeath) {
