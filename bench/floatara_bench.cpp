@@ -59,7 +59,8 @@ void BM_FloataraPlayFrame(benchmark::State& state) {
     long frame = 0;
     auto drag = [&] {
         float phase = static_cast<float>(frame % kSweepFrames) / kSweepFrames * 6.2831853f;
-        engine::Input::PushTouch(0, engine::TouchAction::Move, w * (0.5f + 0.3f * std::sin(phase)), h * 0.45f);
+        engine::Input::PushTouch(0, engine::TouchAction::Move, w * (0.5f + 0.3f * std::sin(phase)),
+                                 h * 0.45f);
         rt.Step(kDt);
         ++frame;
     };

@@ -4,6 +4,8 @@
 namespace floatara {
 
 inline constexpr const char* kSceneName = "FloataraGame";
+// The music object, which survives the scene's reloads.
+inline constexpr const char* kMusicObject = "FloataraMusic";
 
 // Adds the scene "FloataraGame" to the build's scene list.
 void RegisterScenes();

@@ -20,9 +20,8 @@
 #include "games/floatara/screens/music_toggle.h"
 #include "games/floatara/util/movements.h"
 #include "games/floatara/util/quillo_utils.h"
-#include "launcher/ads_all.h"
-#include "launcher/launcher_scenes.h"
-#include "launcher/my_ads.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/my_ads.h"
 
 namespace floatara {
 namespace {
@@ -30,6 +29,9 @@ namespace {
 constexpr const char* kResultTexts[] = {"Level/Line", "Level/LVL",   "Level/Level",
                                         "Score/Line", "Score/Score", "Score/Attempt",
                                         "Trophy",     "Trophy/Best", "GameOver"};
+
+// The launcher answers to this name with its back road.
+constexpr const char* kBackScene = "MainScene";
 
 void ShowPromotion(int position) {
     if (launcher::MyAds* ads = launcher::MyAds::GetInstance()) ads->Show(position);
@@ -152,7 +154,7 @@ void GameUIController::openTutorial() {
 
 void GameUIController::BackMM() {
     ShowPromotion(0);
-    engine::SceneManager::LoadScene(launcher::kMainScene);
+    engine::SceneManager::LoadScene(kBackScene);
 }
 
 void GameUIController::toggleMusic() {

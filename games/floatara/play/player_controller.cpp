@@ -23,7 +23,7 @@
 #include "games/floatara/rules/score_text.h"
 #include "games/floatara/util/movements.h"
 #include "games/floatara/util/quillo_utils.h"
-#include "launcher/ads_all.h"
+#include "launcher/services/ads_all.h"
 
 namespace floatara {
 

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/text.h"
+#include "games/floatara/floatara.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/game_ui_controller.h"
 #include "games/floatara/play/player_controller.h"
@@ -167,7 +168,7 @@ Object* BuildPing(glm::vec3 at) {
 }
 
 void BuildMusic() {
-    Object* music = Object::Create("FloataraMusic");
+    Object* music = Object::Create(kMusicObject);
     auto* source = music->AddComponent<engine::AudioSource>();
     source->SetClip(sounds::MusicLoop());
     source->SetLoop(true);

@@ -12,8 +12,8 @@
 #include "games/floatara/play/score_controller.h"
 #include "games/floatara/scene/art.h"
 #include "games/floatara/screens/iphone_x_scaler.h"
-#include "launcher/glyphs.h"
-#include "launcher/ui_kit.h"
+#include "launcher/services/views/glyphs.h"
+#include "launcher/services/views/ui_kit.h"
 
 namespace floatara {
 namespace {

@@ -22,13 +22,13 @@
 #include "games/floatara/play/score_controller.h"
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/screens/iphone_x_scaler.h"
-#include "launcher/ads_all.h"
-#include "launcher/ads_network.h"
-#include "launcher/ads_pump.h"
-#include "launcher/game_registry.h"
-#include "launcher/keep_across_scenes.h"
-#include "launcher/main_all.h"
-#include "launcher/my_tip_view.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
+#include "launcher/services/ads_pump.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
 
 namespace floatara::test {
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "engine/tree/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "floatara_fixture.h"
@@ -140,14 +141,14 @@ class MusicTest : public MovementsTest {
 protected:
     void MakeMusic(bool on) {
         PrefsManager::setMusic(on);
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         Object* o = Object::Create("Music");
         source_ = o->AddComponent<engine::AudioSource>();
         source_->SetVolume(FloataraSoundManager::maxVolume);
         o->AddComponent<FloataraSoundManager>();
         button_ = Object::Create("MusicButton")->AddComponent<engine::ui::Image>();
         button_->SetColor(engine::Color::White().WithAlpha(on ? 1 : kMusicOffAlpha));
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
     }
     engine::AudioSource* source_ = nullptr;
     engine::ui::Image* button_ = nullptr;
@@ -159,11 +160,11 @@ TEST_F(MusicTest, TheSourceStartsSilentWhenMusicIsOffAndASecondCopyGoes) {
     EXPECT_FLOAT_EQ(source_->Volume(), 0);
     EXPECT_TRUE(source_->IsPlaying() || !source_->Clip());
     engine::Ref<FloataraSoundManager> first(FloataraSoundManager::Instance());
-    rt_.BeginBatch();
+    engine::World::Current().BeginBatch();
     Object* copy = Object::Create("Music2");
     copy->AddComponent<engine::AudioSource>();
     copy->AddComponent<FloataraSoundManager>();
-    rt_.EndBatch();
+    engine::World::Current().EndBatch();
     engine::Ref<Object> second(copy);
     Step();
     EXPECT_FALSE(second);

@@ -10,6 +10,7 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/resources/templates.h"
 #include "engine/time/time.h"
+#include "engine/tree/world.h"
 #include "floatara_fixture.h"
 #include "games/floatara/obstacles/destroyer.h"
 #include "games/floatara/obstacles/level9.h"
@@ -26,7 +27,7 @@ class ObstacleTest : public FloataraWorldTest {
 protected:
     // A falling box without gravity, its start values set by `setup` before any hook runs.
     StartValues* MakeObstacle(glm::vec3 at, const std::function<void(StartValues&)>& setup) {
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         Object* o = Object::Create("Obstacle");
         o->SetTag("Enemy");
         o->transform().SetPosition(at);
@@ -37,7 +38,7 @@ protected:
         body_->SetAngularDrag(0);
         auto* values = o->AddComponent<StartValues>();
         setup(*values);
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
         return values;
     }
     // Frames until the object is at or below y.
@@ -135,12 +136,12 @@ TEST_F(ObstacleTest, SetNameRenamesTheObstacleByMessage) {
 
 TEST_F(ObstacleTest, RandomizerSpinsAndShiftsWithinItsRanges) {
     for (int i = 0; i < 20; ++i) {
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         Object* o = Object::Create("Pebble");
         auto* body = o->AddComponent<engine::Body2D>();
         body->SetAngularVelocity(500);
         o->AddComponent<Randomizer>();
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
         glm::vec3 p = o->transform().Position();
         EXPECT_LE(std::abs(p.x), 1.0f);
         EXPECT_LE(std::abs(p.y), 2.0f);
@@ -163,7 +164,7 @@ protected:
         });
     }
     Repeater* MakeRepeater(float delay, float time, float count, glm::vec2 build) {
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         Object* o = Object::Create("Repeater");
         o->transform().SetPosition({2, 5, 0});
         auto* r = o->AddComponent<Repeater>();
@@ -172,7 +173,7 @@ protected:
         r->count = count;
         r->templ = templ_;
         r->buildVelocity = build;
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
         return r;
     }
     int Copies(Repeater* r) const { return static_cast<int>(r->object().Children().size()); }
@@ -231,13 +232,13 @@ TEST_F(FloataraWorldTest, FallingSquaresMakeFifteenOneEveryPointSevenSeconds) {
         o->AddComponent<engine::Body2D>()->SetGravityScale(0);
         return o;
     });
-    rt_.BeginBatch();
+    engine::World::Current().BeginBatch();
     Object* o = Object::Create("Level9");
     o->transform().SetPosition({1, 10, 0});
     auto* rain = o->AddComponent<Level9>();
     rain->squareTemplate = engine::Templates::Find("test/square");
     rain->count = 3;  // whatever the template stored
-    rt_.EndBatch();
+    engine::World::Current().EndBatch();
     auto squares = [] {
         int n = 0;
         for (engine::Object* root : engine::SceneManager::ActiveScene()->RootObjects())
@@ -266,11 +267,11 @@ TEST_F(FloataraWorldTest, FallingSquaresMakeFifteenOneEveryPointSevenSeconds) {
 
 TEST_F(FloataraWorldTest, FallingSquaresStartFiveBelowWithinFiveSideways) {
     engine::Templates::Register("test/square", [] { return Object::Create("Square"); });
-    rt_.BeginBatch();
+    engine::World::Current().BeginBatch();
     Object* o = Object::Create("Rain");
     o->transform().SetPosition({1, 10, 0});
     o->AddComponent<Level9>()->squareTemplate = engine::Templates::Find("test/square");
-    rt_.EndBatch();
+    engine::World::Current().EndBatch();
     Step();
     Object* square = nullptr;
     for (engine::Object* root : engine::SceneManager::ActiveScene()->RootObjects())

@@ -20,10 +20,10 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/rules/prefs_manager.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
-#include "launcher/ads_all.h"
-#include "launcher/ads_pump.h"
-#include "launcher/game_registry.h"
-#include "launcher/main_all.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_pump.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/main_all.h"
 
 namespace floatara::test {
 namespace {

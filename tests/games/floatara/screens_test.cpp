@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
+#include "engine/tree/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "floatara_fixture.h"
@@ -34,13 +35,13 @@ protected:
         camera_ = cam->AddComponent<engine::Camera>();
         camera_->SetOrthographic(true);
         camera_->SetOrthographicSize(800.0f / 450.0f * 3.75f);
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         shield_ = Object::Create("Shield");
         shield_->transform().SetPosition({0, -0.5f, 0});
         body_ = shield_->AddComponent<engine::Body2D>();
         body_->SetGravityScale(0);
         touch_ = shield_->AddComponent<TouchController>();
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
         FloataraGameController::running = true;
     }
     glm::vec2 Screen(glm::vec2 world) const {
@@ -136,13 +137,13 @@ TEST_F(FloataraWorldTest, TheTallScreenFitScalesTheGroupBelowTheReferenceAspect)
     for (const Case& c : cases) {
         engine::Screen::SetWindowSize(c.width, c.height);
         IphoneXScaler::scale = 1;
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         Object* group = Object::Create("UIGroup");
         Object* top = Object::Create("TopContainer", group);
         top->transform().SetLocalPosition({0, 500, 0});
         Object* other = Object::Create("Panel", group);
         group->AddComponent<IphoneXScaler>();
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
         EXPECT_NEAR(IphoneXScaler::scale, c.scale, 1e-3f) << c.width << "x" << c.height;
         EXPECT_NEAR(top->transform().LocalPosition().y, c.moved ? 430 : 500, 1e-3f)
             << c.width << "x" << c.height;
@@ -158,7 +159,7 @@ TEST_F(FloataraWorldTest, TheMenuScreenShowsTheRecordsAndItsPlayOffersAContinueA
     engine::Prefs::SetInt("best", 17);
     ScoreController::score = 8.5f;
     engine::Time::SetTimeScale(1.2f);
-    rt_.BeginBatch();
+    engine::World::Current().BeginBatch();
     Object* menu = Object::Create("Menu");
     auto* controller = menu->AddComponent<MenuController>();
     auto text = [&](const char* name) {
@@ -172,7 +173,7 @@ TEST_F(FloataraWorldTest, TheMenuScreenShowsTheRecordsAndItsPlayOffersAContinueA
     Object* music = Object::Create("Music", menu);
     controller->musicButton = music;
     auto* image = music->AddComponent<engine::ui::Image>();
-    rt_.EndBatch();
+    engine::World::Current().EndBatch();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.01f);
     EXPECT_EQ(controller->attemptText->GetComponent<engine::ui::Text>()->GetText(), "ATTEMPT 4");

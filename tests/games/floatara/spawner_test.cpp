@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/time/time.h"
+#include "engine/tree/world.h"
 #include "floatara_fixture.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/spawner.h"
@@ -37,10 +38,10 @@ protected:
             Object::Create("BotBorder", tile)->SetActive(false);
             return tile;
         });
-        rt_.BeginBatch();
+        engine::World::Current().BeginBatch();
         background_ = Object::Create("Background")->AddComponent<BackgroundController>();
         background_->backgroundTemplate = engine::Templates::Find("test/tile");
-        rt_.EndBatch();
+        engine::World::Current().EndBatch();
     }
     engine::Color Colour(Object* o, const char* child = nullptr) const {
         if (child) o = &o->transform().Find(child)->object();
@@ -97,10 +98,10 @@ TEST_F(BackgroundTest, TilesFarBelowAreDroppedAndASecondBackgroundGoes) {
     background_->spawnBackground();
     Step();
     EXPECT_FALSE(first) << "below -20";
-    rt_.BeginBatch();
+    engine::World::Current().BeginBatch();
     Object* copy = Object::Create("Background2");
     copy->AddComponent<BackgroundController>();
-    rt_.EndBatch();
+    engine::World::Current().EndBatch();
     engine::Ref<Object> second(copy);
     Step();
     EXPECT_FALSE(second);
