@@ -49,22 +49,14 @@ void FloataraSoundManager::startFadeIn() {
 }
 
 void FloataraSoundManager::fadeOut(float t, MoveState state) {
-    engine::AudioSource* music = Music();
-    if (!music) return;
-    switch (state) {
-        case MoveState::START:
-            currentVolume = music->Volume();
-            break;
-        case MoveState::MOVE:
-            music->SetVolume((1 - t) * currentVolume);
-            break;
-        case MoveState::END:
-            music->SetVolume(0);
-            break;
-    }
+    FadeTo(0, t, state);
 }
 
 void FloataraSoundManager::fadeIn(float t, MoveState state) {
+    FadeTo(maxVolume, t, state);
+}
+
+void FloataraSoundManager::FadeTo(float target, float t, MoveState state) {
     engine::AudioSource* music = Music();
     if (!music) return;
     switch (state) {
@@ -72,10 +64,10 @@ void FloataraSoundManager::fadeIn(float t, MoveState state) {
             currentVolume = music->Volume();
             break;
         case MoveState::MOVE:
-            music->SetVolume(currentVolume + (maxVolume - currentVolume) * t);
+            music->SetVolume(currentVolume + (target - currentVolume) * t);
             break;
         case MoveState::END:
-            music->SetVolume(maxVolume);
+            music->SetVolume(target);
             break;
     }
 }

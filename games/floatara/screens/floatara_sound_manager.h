@@ -37,6 +37,8 @@ public:
 
 private:
     engine::AudioSource* Music() const;
+    // From the volume at the start of the fade to target: out to 0, in to the music's volume.
+    void FadeTo(float target, float t, MoveState state);
     void StartFade(void (FloataraSoundManager::*step)(float, MoveState));
 
     engine::RoutineHandle adjustingVolume_;

@@ -1,5 +1,7 @@
 #include "floatara_fixture.h"
 
+#include "games/game_test_scene.h"
+
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -52,17 +54,8 @@ void ResetGameStatics() {
 }
 
 FloataraTest::FloataraTest() {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(3);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    launcher::GameRegistry::Clear();
+    games_test::ResetHeadlessWorld(3);
     ResetGameStatics();
-    engine::SceneList::Add("Boot", [] {});
     RegisterScenes();
     RegisterWithLauncher();
     rt_.Start("Boot");
@@ -144,19 +137,11 @@ void FloataraTest::Up(glm::vec2 screen) {
 }
 
 engine::Object* FloataraTest::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return games_test::FindInScene(rt_, path);
 }
 
 bool FloataraTest::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return games_test::IsShownInScene(rt_, path);
 }
 
 std::string FloataraTest::TextOf(const std::string& path) const {
@@ -178,17 +163,9 @@ glm::vec3 FloataraTest::ShieldAt() const {
 namespace floatara::test {
 
 FloataraWorldTest::FloataraWorldTest() {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(5);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    games_test::ResetHeadlessWorld(5);
     ResetGameStatics();
-    engine::SceneList::Add("World", [] {});
-    rt_.Start("World");
+    rt_.Start("Boot");
 }
 
 FloataraWorldTest::~FloataraWorldTest() {
