@@ -87,7 +87,7 @@ Object* BuildStartBackground(Object* background) {
         glm::vec2 at;
         float size;
     };
-    constexpr Cloud kClouds[] = {{{-2.5f, 0.6f}, 0.9f}, {{2.6f, -2.4f}, 0.8f}, {{2.1f, 5.3f}, 0.7f}};
+    constexpr Cloud kClouds[] = {{{-2.6f, -1.5f}, 0.9f}, {{2.6f, -2.4f}, 0.8f}, {{2.1f, 5.3f}, 0.7f}};
     for (const Cloud& c : kClouds) {
         Object* cloud = Object::Create("Cloud", start);
         cloud->transform().SetLocalPosition({c.at.x, c.at.y, 0.5f});

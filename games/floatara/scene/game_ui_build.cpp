@@ -91,15 +91,15 @@ Object* RoundButton(const char* name, Object* parent, const Box& box, Color colo
 }
 
 void BuildTitle(Object* safe, GameUIController& ui) {
-    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.76f}, {0, 0}, {700, 150}));
-    kit::Label(logo, "FLOATARA", 112, true, art::kPaper);
+    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.82f}, {0, 0}, {700, 150}));
+    kit::Label(logo, "FLOATARA", 112, true, art::kAccentDark);
     // The level select of the debug build hides behind the title.
     kit::Clickable(logo, [] {
         if (GameUIController* ui = GameUIController::Instance())
             if (ui->debug) ui->debug->SetActive(!ui->debug->ActiveSelf());
     });
-    Object* panel = kit::Node("LogoUI", safe, Box::At({0.5f, 0.68f}, {0, 0}, {700, 80}));
-    kit::Label(panel, "Drag the shield. Keep the balloon safe.", 32, false, art::kPaper);
+    Object* panel = kit::Node("LogoUI", safe, Box::At({0.5f, 0.745f}, {0, 0}, {700, 80}));
+    kit::Label(panel, "Drag the shield. Keep the balloon safe.", 32, false, art::kInk.WithAlpha(0.75f));
     ui.logo = logo;
     ui.logoUI = panel;
 }
@@ -108,22 +108,23 @@ void BuildTitle(Object* safe, GameUIController& ui) {
 void Figure(Object* panel, const char* name, glm::vec2 anchor, const char* value, const char* valueName,
             const char* caption, const char* captionName) {
     Object* group = kit::Node(name, panel, Box::At(anchor, {0, 0}, {240, 120}));
-    Words(group, valueName, Box::At({0.5f, 0.5f}, {0, 22}, {240, 60}), value, 46, true, art::kPaper);
-    Line(group, Box::At({0.5f, 0.5f}, {0, -14}, {70, 5}), art::kPaper.WithAlpha(kDim));
+    Words(group, valueName, Box::At({0.5f, 0.5f}, {0, 22}, {240, 60}), value, 46, true, art::kInk);
+    Line(group, Box::At({0.5f, 0.5f}, {0, -14}, {70, 5}), art::kInk.WithAlpha(kDim));
     Words(group, captionName, Box::At({0.5f, 0.5f}, {0, -40}, {240, 34}), caption, 24, true,
-          art::kPaper.WithAlpha(kDim));
+          art::kInk.WithAlpha(kDim));
 }
 
 void BuildResults(Object* safe, GameUIController& ui) {
-    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.71f}, {0, 0}, {600, 420}));
-    Words(panel, "GameOver", Box::At({0.5f, 1}, {0, -30}, {600, 60}), "GAME OVER", 44, true, art::kPaper);
+    // Under the title, clear of the start button.
+    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.645f}, {0, 0}, {600, 300}));
+    Words(panel, "GameOver", Box::At({0.5f, 1}, {0, -20}, {600, 50}), "GAME OVER", 38, true, art::kInk);
     ui.bigScore =
-        Words(panel, "BigScore", Box::At({0.5f, 1}, {0, -135}, {600, 150}), "0", 140, true, art::kPaper);
-    Figure(panel, "Level", {0.22f, 0.2f}, "0 /25", "LVL", "SECTIONS", "Level");
-    Figure(panel, "Score", {0.78f, 0.2f}, "#0", "Score", "ATTEMPT", "Attempt");
-    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0.2f}, {-40, 22}, {52, 52}));
-    launcher::glyphs::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {52, 52}), art::kPaper);
-    Words(trophy, "Best", Box::At({0.5f, 0.5f}, {80, 0}, {120, 56}), "0", 44, true, art::kPaper);
+        Words(panel, "BigScore", Box::At({0.5f, 1}, {0, -100}, {600, 120}), "0", 110, true, art::kInk);
+    Figure(panel, "Level", {0.2f, 0.22f}, "0 /25", "LVL", "SECTIONS", "Level");
+    Figure(panel, "Score", {0.8f, 0.22f}, "#0", "Score", "ATTEMPT", "Attempt");
+    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0.22f}, {-36, 22}, {48, 48}));
+    launcher::glyphs::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {48, 48}), art::kInk);
+    Words(trophy, "Best", Box::At({0.5f, 0.5f}, {76, 0}, {120, 56}), "0", 44, true, art::kInk);
     ui.restart = panel;
 }
 
