@@ -46,8 +46,8 @@ void PlayerController::FindSection() const {
     engine::Object* parent = struck.Parent();
     int count = Spawner::Instance() ? static_cast<int>(Spawner::Instance()->levels.size()) : 0;
     // Sections are named by their index; anything else leaves the last section spawned.
-    std::optional<int> index = parent ? ParseLevelSelect(parent->Name(), count) : std::nullopt;
-    if (!index || *index < 0) return;
+    std::optional<int> index = parent ? ParseSectionIndex(parent->Name(), count) : std::nullopt;
+    if (!index) return;
     Spawner::lastIndex = *index;
     engine::Log::Info("hit  " + struck.Name() + "  " + parent->Name() + "   " + std::to_string(*index));
 }

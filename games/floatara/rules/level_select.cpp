@@ -15,4 +15,10 @@ std::optional<int> ParseLevelSelect(std::string_view text, int templateCount) {
     return value;
 }
 
+std::optional<int> ParseSectionIndex(std::string_view name, int templateCount) {
+    std::optional<int> index = ParseLevelSelect(name, templateCount);
+    if (!index || *index < 0) return std::nullopt;
+    return index;
+}
+
 }  // namespace floatara

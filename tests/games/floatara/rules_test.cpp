@@ -187,6 +187,13 @@ TEST(LevelSelectTest, AcceptsMinusOneUpToTheLastTemplate) {
     for (const Case& c : cases) EXPECT_EQ(ParseLevelSelect(c.text, 25), c.level) << '"' << c.text << '"';
 }
 
+TEST(LevelSelectTest, SectionNamesAreTemplateIndicesOnly) {
+    EXPECT_EQ(ParseSectionIndex("0", 25), 0);
+    EXPECT_EQ(ParseSectionIndex("24", 25), 24);
+    for (const char* bad : {"-1", "25", "Section", "", "3x"})
+        EXPECT_EQ(ParseSectionIndex(bad, 25), std::nullopt) << bad;
+}
+
 TEST(SectionFormatTest, ReadsEveryKind) {
     SectionTemplate s = ParseSection("t", R"(# comment
 back ee4035 0392cf
