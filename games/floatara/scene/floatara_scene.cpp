@@ -160,7 +160,7 @@ Object* BuildShield() {
 Object* BuildPing(glm::vec3 at) {
     Object* ping = Object::Create("Ping");
     ping->transform().SetPosition(at);
-    art::AddSprite(ping, "Ring", engine::Sprite::Ring(kShieldSize + 0.5f, 0.08f), art::kPaper.WithAlpha(0.8f),
+    art::AddSprite(ping, "Ring", engine::Sprite::Ring(kShieldSize + 1.1f, 0.07f), art::kPaper.WithAlpha(0.8f),
                    {0, 0, 0}, art::order::kShield + 1);
     art::AddSprite(ping, "Dot", engine::Sprite::Circle(kShieldSize), art::kInk.WithAlpha(0.35f),
                    {0, 0, 0.01f}, art::order::kShield - 1);
