@@ -18,6 +18,10 @@ shots=(
   "swishbolt_play|400|swishbolt_play.txt|Ball"
   "swishbolt_game_over|1450|swishbolt_game_over.txt|Canvas/GameOver"
   "swishbolt_challenges|390|swishbolt_challenges.txt|Canvas/Challenges"
+  "floatara_home|360|floatara_home.txt|Canvas/SafeArea/LogoUI"
+  "floatara_play|480|floatara_play.txt|0/LevelBack"
+  "floatara_continue|700|floatara_continue.txt|Canvas/Contiune"
+  "floatara_results|720|floatara_results.txt|Canvas/SafeArea/Restart"
 )
 
 cd "$(dirname "$0")/.."

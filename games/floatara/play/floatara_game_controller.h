@@ -1,0 +1,50 @@
+#pragma once
+// Sets the time scale, the physics step and the camera framing when the scene starts, and starts a
+// play on the start button, or at once when the scene was reloaded for a continue.
+//
+// Title, results, play and continued play are all loads of the one scene; the statics below choose
+// between them and survive the reloads.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Object;
+}
+
+namespace floatara {
+
+class FloataraGameController : public engine::Component {
+public:
+    static constexpr float kPlayTimeScale = 1.2f;
+    // The visible width in world units on every screen.
+    static constexpr float kViewWidth = 7.5f;
+    static constexpr float kShieldAboveBalloon = 3.0f;
+
+    static inline float fadeTime = 0.2f;
+    static inline bool running = false;
+    static inline bool fastStart = false;
+    static inline bool contiuned = false;
+    static inline bool rewarded = true;
+    static inline int level = -1;
+
+    static FloataraGameController* Instance() { return instance_.get(); }
+
+    engine::Ref<engine::Object> startBackground;
+    engine::Ref<engine::Object> canvas;
+    engine::Ref<engine::Object> player;
+    engine::Ref<engine::Object> touch;
+    engine::Ref<engine::Object> ping;
+    engine::Ref<engine::Object> startButton;
+
+    void init();
+    void onStartClicked();
+    void startGame();
+
+    void OnStart() override { init(); }
+
+private:
+    static inline engine::Ref<FloataraGameController> instance_;
+};
+
+}  // namespace floatara

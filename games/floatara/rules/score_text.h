@@ -1,0 +1,13 @@
+#pragma once
+// How scores read: shown to the nearest whole number, stored cut toward zero.
+
+#include <string>
+
+namespace floatara {
+
+// "F0": the nearest whole number, halves away from zero.
+std::string FormatF0(float value);
+// The whole part, as the best score stores it.
+int CutTowardZero(float value);
+
+}  // namespace floatara

@@ -1,0 +1,140 @@
+// The authored sections: every file reads cleanly, every section's obstacles come into view, fall
+// past the balloon's height and are gone once they leave, and a balloon nobody guards does not last.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics2d/body2d.h"
+#include "engine/resources/templates.h"
+#include "engine/time/time.h"
+#include "floatara_fixture.h"
+#include "games/floatara/obstacles/level9.h"
+#include "games/floatara/obstacles/repeater.h"
+#include "games/floatara/obstacles/start_values.h"
+#include "games/floatara/play/floatara_game_controller.h"
+#include "games/floatara/play/game_ui_controller.h"
+#include "games/floatara/play/score_controller.h"
+#include "games/floatara/play/spawner.h"
+#include "games/floatara/scene/section_builder.h"
+
+namespace floatara::test {
+namespace {
+
+using engine::Object;
+
+// The view at 9:16 with the game's framing: 7.5 units wide.
+constexpr float kHalfWidth = 3.75f;
+constexpr float kHalfHeight = 3.75f * 800.0f / 450.0f;
+constexpr float kBalloonY = -3.5f;
+
+TEST(SectionFilesTest, TwentyFiveSectionsReadWithoutAComplaint) {
+    engine::LogCapture log;
+    auto sections = LoadSections();
+    ASSERT_EQ(sections.size(), 25u);
+    for (const auto& s : sections) {
+        EXPECT_FALSE(s->obstacles.empty() && s->repeaters.empty() && s->rains.empty()) << s->name;
+        EXPECT_NEAR(s->height, 29.4f, 0.01f) << s->name << ": one period of fall";
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(SectionFilesTest, TheSectionsUseEveryObstacleBehaviour) {
+    bool start = false, random = false, repeat = false, rain = false, spin = false, swing = false,
+         slide = false, gravity = false, mass = false, lunge = false;
+    for (const auto& s : LoadSections()) {
+        repeat |= !s->repeaters.empty();
+        rain |= !s->rains.empty();
+        for (const ObstacleSpec& o : s->obstacles) {
+            start = true;
+            random |= o.randomizer;
+            spin |= o.angularVelocity != 0;
+            swing |= o.pivot.has_value();
+            slide |= o.velocity.x != 0;
+            gravity |= o.gravityScale != 0;
+            mass |= o.massHeight != 0;
+            lunge |= o.additionalVelocity != glm::vec2(0);
+        }
+    }
+    for (bool used : {start, random, repeat, rain, spin, swing, slide, gravity, mass, lunge})
+        EXPECT_TRUE(used);
+}
+
+class SectionRunTest : public FloataraWorldTest {
+protected:
+    SectionRunTest() {
+        engine::Time::SetFixedDeltaTime(0.01f);
+        engine::Time::SetTimeScale(1.2f);
+        levels_ = RegisterSectionTemplates(LoadSections());
+    }
+    std::vector<SectionLevel> levels_;
+};
+
+TEST_F(SectionRunTest, EveryObstacleEntersTheViewAndIsGoneAfterLeavingIt) {
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        SCOPED_TRACE("section " + std::to_string(i));
+        Object* section = engine::Instantiate(*levels_[i].build, {0, 9, 0}, glm::quat(1, 0, 0, 0));
+        section->BroadcastMessage("setName", std::to_string(i));
+        section->SetName(std::to_string(i));
+        engine::Ref<Object> root(section);
+        struct Seen {
+            engine::Ref<Object> ref;
+            bool inView = false;
+            bool passedBalloon = false;
+            bool isSquare = false;
+        };
+        std::map<Object*, Seen> seen;
+        for (int frame = 0; frame < 80 * 30; ++frame) {
+            rt_.Step(1 / 30.0f);
+            for (Object* o : engine::FindObjectsWithTag("Enemy")) {
+                Seen& s = seen[o];
+                if (!s.ref) {
+                    s.ref = o;
+                    s.isSquare = o->Name() == "Level9";
+                }
+                glm::vec3 p = o->transform().Position();
+                if (std::abs(p.x) < kHalfWidth && std::abs(p.y) < kHalfHeight) s.inView = true;
+                if (p.y < kBalloonY) s.passedBalloon = true;
+            }
+        }
+        EXPECT_FALSE(seen.empty());
+        for (auto& [o, s] : seen) {
+            // Falling squares spread wider than the view on purpose; the others are aimed into it.
+            if (!s.isSquare) {
+                EXPECT_TRUE(s.inView) << "an obstacle never came into view";
+            }
+            EXPECT_TRUE(s.passedBalloon) << "an obstacle never came down to the balloon";
+            EXPECT_FALSE(s.ref) << "an obstacle outlived its fall";
+        }
+        EXPECT_FALSE(root) << "the section is destroyed with its background";
+    }
+}
+
+TEST_F(SectionRunTest, RepeatersAndRainGiveTheirObstaclesTheSectionsIndex) {
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        const SectionTemplate& s = *levels_[i].section;
+        if (s.repeaters.empty()) continue;
+        Object* section = engine::Instantiate(*levels_[i].build, {0, 9, 0}, glm::quat(1, 0, 0, 0));
+        section->BroadcastMessage("setName", std::to_string(i));
+        for (Repeater* r : section->GetComponentsInChildren<Repeater>()) EXPECT_NE(r->templ, nullptr);
+        for (StartValues* v : section->GetComponentsInChildren<StartValues>())
+            EXPECT_EQ(v->object().Name(), std::to_string(i));
+        engine::Destroy(section);
+        Step();
+    }
+}
+
+TEST_F(FloataraTest, ABalloonNobodyGuardsDiesWithinTwoSections) {
+    StartPlay();
+    double start = engine::Time::State().time;
+    while (FloataraGameController::running && engine::Time::State().time < start + 2 * Spawner::kPeriod)
+        Step();
+    EXPECT_FALSE(FloataraGameController::running);
+    EXPECT_LT(engine::Time::State().time - start, 2 * Spawner::kPeriod);
+}
+
+}  // namespace
+}  // namespace floatara::test

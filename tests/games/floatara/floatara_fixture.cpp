@@ -1,0 +1,181 @@
+#include "floatara_fixture.h"
+
+#include "games/game_test_scene.h"
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/collision2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/click_button.h"
+#include "engine/ui/text.h"
+#include "games/floatara/floatara.h"
+#include "games/floatara/play/floatara_game_controller.h"
+#include "games/floatara/play/game_ui_controller.h"
+#include "games/floatara/play/player_controller.h"
+#include "games/floatara/play/score_controller.h"
+#include "games/floatara/play/spawner.h"
+#include "games/floatara/screens/iphone_x_scaler.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
+#include "launcher/services/ads_pump.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
+
+namespace floatara::test {
+
+void ResetGameStatics() {
+    FloataraGameController::fadeTime = 0.2f;
+    FloataraGameController::running = false;
+    FloataraGameController::fastStart = false;
+    FloataraGameController::contiuned = false;
+    FloataraGameController::rewarded = true;
+    FloataraGameController::level = -1;
+    GameUIController::restarted = false;
+    ScoreController::score = 0;
+    Spawner::lastIndex = 0;
+    Spawner::nextIndex = 0;
+    Spawner::levelCount = 0;
+    Spawner::doneLevels = {};
+    IphoneXScaler::scale = 1;
+    engine::Time::SetFixedDeltaTime(0.02f);
+    engine::Time::SetTimeScale(1);
+    engine::Physics2D::ResetSettings();
+}
+
+FloataraTest::FloataraTest() {
+    games_test::ResetHeadlessWorld(3);
+    ResetGameStatics();
+    RegisterScenes();
+    RegisterWithLauncher();
+    rt_.Start("Boot");
+
+    services_ = engine::Object::Create("Services");
+    services_->AddComponent<launcher::KeepAcrossScenes>();
+    services_->AddComponent<launcher::AdsNetwork>();
+    services_->AddComponent<launcher::AdsAll>();
+    engine::Object* toastView = engine::Object::Create("ToastView");
+    toastView->AddComponent<launcher::KeepAcrossScenes>();
+    auto* toast = toastView->AddComponent<launcher::MyTipView>();
+    engine::Object* label = engine::Object::Create("Toast", toastView);
+    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    Step();
+    launcher::MainAll::PlayFloatara();
+    Step(2);
+}
+
+FloataraTest::~FloataraTest() {
+    engine::Input::Reset();
+    ResetGameStatics();
+}
+
+void FloataraTest::Step(int frames) {
+    rt_.RunFrames(frames, kDt);
+}
+
+void FloataraTest::RunGameSeconds(float seconds) {
+    double end = engine::Time::State().time + seconds;
+    for (int i = 0; i < 100000 && engine::Time::State().time < end - 1e-6; ++i) Step();
+}
+
+bool FloataraTest::Click(const std::string& name) {
+    bool clicked = engine::ui::ClickButtonByPath(name);
+    Step();
+    return clicked;
+}
+
+void FloataraTest::StartPlay() {
+    ASSERT_TRUE(Click("StartButton"));
+    RunGameSeconds(0.45f);
+    ASSERT_TRUE(FloataraGameController::running);
+}
+
+void FloataraTest::HitBalloon() {
+    engine::Object* balloon = Find("Player");
+    ASSERT_NE(balloon, nullptr);
+    engine::Object* enemy = engine::Object::Create("Obstacle");
+    enemy->SetTag("Enemy");
+    enemy->transform().SetPosition({50, 50, 0});
+    engine::Collision2D collision;
+    collision.own = balloon->GetComponent<engine::Collider2D>();
+    collision.other = enemy->AddComponent<engine::BoxCollider2D>();
+    balloon->GetComponent<PlayerController>()->OnCollisionEnter2D(collision);
+    engine::Destroy(enemy);
+}
+
+void FloataraTest::Ads(const std::string& word) {
+    launcher::AdsPump::Script(word);
+    Step();
+}
+
+glm::vec2 FloataraTest::ScreenOf(glm::vec3 world) const {
+    glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+void FloataraTest::Down(glm::vec2 screen) {
+    engine::Input::PushTouch(0, engine::TouchAction::Down, screen.x, screen.y);
+    Step();
+}
+void FloataraTest::Move(glm::vec2 screen) {
+    engine::Input::PushTouch(0, engine::TouchAction::Move, screen.x, screen.y);
+    Step();
+}
+void FloataraTest::Up(glm::vec2 screen) {
+    engine::Input::PushTouch(0, engine::TouchAction::Up, screen.x, screen.y);
+    Step();
+}
+
+engine::Object* FloataraTest::Find(const std::string& path) const {
+    return games_test::FindInScene(rt_, path);
+}
+
+bool FloataraTest::IsShown(const std::string& path) const {
+    return games_test::IsShownInScene(rt_, path);
+}
+
+std::string FloataraTest::TextOf(const std::string& path) const {
+    engine::Object* o = Find(path);
+    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->GetText() : std::string("<none>");
+}
+
+glm::vec3 FloataraTest::BalloonAt() const {
+    return Find("Player")->transform().Position();
+}
+
+glm::vec3 FloataraTest::ShieldAt() const {
+    return Find("Shield")->transform().Position();
+}
+
+}  // namespace floatara::test
+
+namespace floatara::test {
+
+FloataraWorldTest::FloataraWorldTest() {
+    games_test::ResetHeadlessWorld(5);
+    ResetGameStatics();
+    rt_.Start("Boot");
+}
+
+FloataraWorldTest::~FloataraWorldTest() {
+    engine::Input::Reset();
+    ResetGameStatics();
+}
+
+void FloataraWorldTest::RunGameSeconds(float seconds) {
+    double end = engine::Time::State().time + seconds;
+    for (int i = 0; i < 100000 && engine::Time::State().time < end - 1e-6; ++i) Step();
+}
+
+}  // namespace floatara::test
