@@ -81,6 +81,11 @@ HandLevels HandLevels::Load() {
     return Parse(*text);
 }
 
+const HandLevels& HandLevels::Shared() {
+    static const HandLevels levels = Load();
+    return levels;
+}
+
 const std::vector<HandWall>& HandLevels::Walls(int level, int subLevel) const {
     static const std::vector<HandWall> kNone;
     const auto it = walls_.find({level, subLevel});

@@ -27,6 +27,8 @@ public:
     static HandLevels Parse(std::string_view text);
     // Loads the resource; a missing one is logged and gives empty walls.
     static HandLevels Load();
+    // Loaded once, on first use.
+    static const HandLevels& Shared();
 
     // The walls of a level's sub-level, in placing order; empty when none are listed.
     const std::vector<HandWall>& Walls(int level, int subLevel) const;

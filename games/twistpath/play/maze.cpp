@@ -26,6 +26,11 @@ void SetActive(const engine::Ref<engine::Object>& object, bool on) {
 }
 }  // namespace
 
+void Maze::WireScoring(LevelMgr* levelMgr, ScoreIncrementDisplayMgr* popups) {
+    wiring_.levelMgr = levelMgr;
+    wiring_.scoreIncrementDisplayMgr = popups;
+}
+
 void Maze::OnCreate() {
     ballsList_.clear();
     isActive_ = false;
@@ -45,15 +50,12 @@ void Maze::Init(int level, int subLevel) {
 }
 
 void Maze::GenerateLevel(int level, int subLevel) {
-    static const HandLevels kNoHandLevels;
-    layout_ = twistpath::GenerateLevel(level, subLevel,
-                                       wiring_.handLevels ? *wiring_.handLevels : kNoHandLevels, draws_);
+    layout_ = twistpath::GenerateLevel(level, subLevel, HandLevels::Shared(), draws_);
     Pool* parts = wiring_.mazeParts.get();
     if (!parts) return;
     for (const WallPiece& piece : layout_.pieces) {
         auto* part = dynamic_cast<MazePart*>(parts->GetPart());
         if (!part) continue;
-        part->transform().SetParent(&transform(), false);
         part->Place(piece, GameMgr::mazeColor);
         part->SetColliding(true);
     }

@@ -33,9 +33,9 @@ public:
         engine::Ref<engine::Object> backKeeper;
         engine::Ref<LevelMgr> levelMgr;
         engine::Ref<ScoreIncrementDisplayMgr> scoreIncrementDisplayMgr;
-        const HandLevels* handLevels = nullptr;
     };
     void Wire(Wiring wiring) { wiring_ = std::move(wiring); }
+    void WireScoring(LevelMgr* levelMgr, ScoreIncrementDisplayMgr* popups);
 
     void Init(int level, int subLevel);
     void SetTargetXRotation(float value, bool isImmediate);

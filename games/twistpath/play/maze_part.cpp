@@ -8,7 +8,7 @@ namespace twistpath {
 
 void MazePart::Place(const WallPiece& piece, engine::Color color) {
     if (auto* renderer = object().GetComponentInChildren<engine::Renderer>(true))
-        renderer->GetMaterial()->SetColor(color);
+        renderer->Overrides().SetColor("_Color", color);
     transform().SetLocalPosition({piece.position.x, piece.position.y, 0});
     transform().SetLocalScale({piece.length, piece.depth, kThickness});
     transform().SetLocalEulerAngles({0, 0, piece.rotation});

@@ -16,7 +16,7 @@ void TwistpathBall::Init() {
 
 void TwistpathBall::SetColor(engine::Color color) {
     if (auto* renderer = object().GetComponentInChildren<engine::Renderer>(true))
-        renderer->GetMaterial()->SetColor(color);
+        renderer->Overrides().SetColor("_Color", color);
 }
 
 void TwistpathBall::ForceRemove() {
