@@ -35,14 +35,16 @@ private:
     engine::Ref<Pool> finishAnimationParts_;
 };
 
-// Fires the confetti each time its object (the finish menu) is shown.
+// Fires the confetti each time its object (the finish menu) is shown after the scene has started.
 class ConfettiOnShow : public engine::Component {
 public:
     void SetBurst(FinishAnimationMgr* burst);
+    void OnStart() override { started_ = true; }
     void OnEnable() override;
 
 private:
     engine::Ref<FinishAnimationMgr> burst_;
+    bool started_ = false;
 };
 
 }  // namespace twistpath

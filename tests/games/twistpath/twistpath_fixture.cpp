@@ -11,10 +11,12 @@
 #include "engine/render/screen.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/click_button.h"
+#include "engine/ui/text.h"
 #include "games/twistpath/play/game_mgr.h"
 #include "games/twistpath/play/game_system.h"
 #include "games/twistpath/play/level_mgr.h"
 #include "games/twistpath/play/maze.h"
+#include "games/twistpath/play/twistpath_ball.h"
 #include "games/twistpath/pool/pool.h"
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/screens/ui_mgr.h"
@@ -105,6 +107,20 @@ bool TwistpathTest::Click(const std::string& name) {
     return clicked;
 }
 
+void TwistpathTest::EmptyMaze(int keep) {
+    Maze& maze = MazeAt(Manager().CurrentMaze());
+    const float below = maze.transform().Position().y - 30;
+    const auto balls = maze.BallsList();
+    for (size_t i = static_cast<size_t>(keep); i < balls.size(); ++i)
+        if (TwistpathBall* ball = balls[i].get()) ball->transform().SetPosition({0, below, 0});
+    Step(2);
+}
+
+void TwistpathTest::ClearSubLevel() {
+    EmptyMaze();
+    RunSeconds(1.2f);
+}
+
 GameSystem& TwistpathTest::System() const {
     return Only<GameSystem>();
 }
@@ -133,6 +149,12 @@ engine::Object* TwistpathTest::Find(const std::string& path) const {
                 return &t->object();
     }
     return nullptr;
+}
+
+std::string TwistpathTest::TextOf(const std::string& path) const {
+    engine::Object* o = Find(path);
+    auto* text = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->GetText() : "";
 }
 
 bool TwistpathTest::IsShown(const std::string& path) const {

@@ -44,6 +44,11 @@ protected:
     // Circles until the level ends (the finish menu shows) or `seconds` run out.
     bool PlayLevel(float seconds);
     bool Click(const std::string& name);
+    // Moves every ball of the current maze but `keep` of them below its exit line, as if they had
+    // rolled out, and runs one physics step.
+    void EmptyMaze(int keep = 0);
+    // Empties the current maze and waits out its end (and the pan, unless it was the last one).
+    void ClearSubLevel();
 
     GameSystem& System() const;
     GameMgr& Manager() const;
@@ -53,6 +58,8 @@ protected:
     Pool& Balls() const;
     engine::Object* Find(const std::string& path) const;
     bool IsShown(const std::string& path) const;
+    // The text of the text widget at that path; empty without one.
+    std::string TextOf(const std::string& path) const;
 
     engine::LogCapture capture_;
     engine::Runtime rt_;
