@@ -141,8 +141,8 @@ void Maze::ScoreExits() {
     Pool* pool = wiring_.ballsPool.get();
     const int level = levels ? levels->GetLevel() : 1;
     const float line = transform().Position().y - Transition::kExitDrop;
-    std::vector<engine::Ref<TwistpathBall>> inside;
-    inside.reserve(ballsList_.size());
+    std::vector<engine::Ref<TwistpathBall>>& inside = inside_;
+    inside.clear();
     bool anyLeft = false;
     for (auto& ref : ballsList_) {
         TwistpathBall* ball = ref.get();

@@ -69,6 +69,7 @@ private:
     LevelLayout layout_;
     SeededDraws draws_;
     std::vector<engine::Ref<TwistpathBall>> ballsList_;
+    std::vector<engine::Ref<TwistpathBall>> inside_;  // the exit scan's buffer
     float currentRotation_ = 0;
     float targetRotation_ = 0;
     float currentXRotation_ = 0;

@@ -55,21 +55,19 @@ void Pool::Init() {
 }
 
 void Pool::OnUpdate() {
-    std::vector<engine::Ref<IPoolable>> kept;
-    kept.reserve(used_.size());
-    std::vector<engine::Ref<IPoolable>> used;
-    used.swap(used_);
-    for (auto& part : used) {
-        IPoolable* p = part.get();
+    // Compacts in place; nothing is handed out while sweeping (CanRemove only reads).
+    size_t kept = 0;
+    for (size_t i = 0; i < used_.size(); ++i) {
+        IPoolable* p = used_[i].get();
         if (!p) continue;
-        if (p->CanRemove())
+        if (p->CanRemove()) {
             TakeBack(*p);
-        else
-            kept.push_back(part);
+            continue;
+        }
+        if (kept != i) used_[kept] = std::move(used_[i]);
+        ++kept;
     }
-    // Anything handed out while sweeping stays in use after what was kept.
-    kept.insert(kept.end(), used_.begin(), used_.end());
-    used_.swap(kept);
+    used_.resize(kept);
 }
 
 }  // namespace twistpath

@@ -5,7 +5,7 @@
 namespace twistpath {
 
 struct PoolSizes {
-    static constexpr int kWallPieces = 450;
+    static constexpr int kWallPieces = 400;
     static constexpr int kBalls = 1000;
     static constexpr int kScoreLabels = 40;
     static constexpr int kConfetti = 200;

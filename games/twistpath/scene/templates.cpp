@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "games/twistpath/play/maze_part.h"
 #include "games/twistpath/play/twistpath_ball.h"
+#include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/screens/finish_animation.h"
 #include "games/twistpath/screens/score_increment.h"
 
@@ -35,6 +36,10 @@ Object* BuildBall() {
     static auto mesh = std::make_shared<engine::Mesh>(engine::Mesh::Sphere(2 * BallTuning::kRadius, 14));
     static auto material = engine::Material::Create("Lit", "TwistpathBall");
     Object* o = Object::Create("Ball");
+    // Made at the scale of the big mazes' balls: spawning them then changes no collision shape, which
+    // would cost the physics a sweep of every contact pair per ball.
+    o->transform().SetLocalScale(
+        glm::vec3(BallRules::BallScale(BallRules::BlobSide(BallRules::kMaxSpawned))));
     AddMesh(o, mesh, material);
     auto* collider = o->AddComponent<engine::SphereCollider>();
     collider->SetRadius(BallTuning::kRadius);
