@@ -105,7 +105,7 @@ public:
 };
 
 // The scene's maze and chain straight on Bullet: the walls as kinematic boxes that follow the angle
-// given each step, the balls carried with that turn, the springs applied by hand.
+// given each step and push the balls, the springs applied by hand.
 class RawMaze {
 public:
     explicit RawMaze(const twistpath::LevelLayout& layout)
@@ -142,21 +142,17 @@ public:
     }
 
     void Step(float degrees, float step) {
-        const float turn = glm::radians(degrees - angle_);
+        const bool turned = degrees != angle_;
         angle_ = degrees;
         const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
-        const btTransform delta(btQuaternion(btVector3(0, 0, 1), turn), btVector3(0, 0, 0));
         for (size_t i = 0; i < walls_.size(); ++i) {
             const btTransform t = at * local_[i];
             walls_[i]->setWorldTransform(t);
             walls_[i]->setInterpolationWorldTransform(t);
         }
         for (auto& b : balls_) {
-            const btTransform t = delta * b->getWorldTransform();
-            b->setWorldTransform(t);
-            b->setInterpolationWorldTransform(t);
             b->setLinearVelocity(b->getLinearVelocity() / (1 + BallTuning::kDrag * step));
-            if (turn != 0) b->activate();
+            if (turned) b->activate();
         }
         for (size_t i = 0; i + 1 < balls_.size(); ++i) Spring(*balls_[i], *balls_[i + 1]);
         world_.stepSimulation(step, 0, step);

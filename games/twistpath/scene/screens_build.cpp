@@ -75,7 +75,7 @@ void BuildStart(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, UIMg
     Object* start = Menu(canvas, "StartMenu");
     r.startMenu = start;
     levels.startMenuScoreOutput = BigScore(start);
-    Label(start, "Hint", "DRAG AROUND TO TURN", 54, art::kSoftWhite, {0, -820}, {1000, 80});
+    Label(start, "Hint", "DRAG AROUND TO TURN", 54, art::kSoftWhite, {0, -740}, {1000, 80});
     Object* hintRoot = &Rect(start, "HintPath", {0, 0}, {0, 0})->object();
     ui::Image* finger =
         Img(hintRoot, "TouchIcon", art::Finger(), Color::White().WithAlpha(0.9f), {200, -700}, {70, 120});

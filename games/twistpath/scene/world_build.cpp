@@ -25,7 +25,7 @@ namespace {
 
 using engine::Object;
 
-constexpr float kFieldOfView = 60;
+constexpr float kFieldOfView = 62;  // wide enough for the turning square grids, short of the mazes above
 constexpr float kKeeperThickness = 0.5f;
 constexpr float kKeeperZ = MazePart::kThickness / 2 + kKeeperThickness / 2;
 constexpr float kMazeKeeperSide = 40;
@@ -70,7 +70,10 @@ Maze* BuildMaze(int index, Pool* ballsPool) {
     Object* parts = Object::Create("MazeParts", root);
     auto* partsPool = parts->AddComponent<Pool>();
     partsPool->Configure(engine::Templates::Find(templates::kMazePart), PoolSizes::kWallPieces);
-    Object* balls = Object::Create("Balls", root);
+    // The blob sits beside the maze, not under it: the turning walls push the balls rather than
+    // carry them, so a ball that is out falls free.
+    Object* balls = Object::Create("Maze" + std::to_string(index) + "Balls");
+    balls->transform().SetPosition(root->transform().Position());
     Object* front = Object::Create("FrontKeeper", root);
     AddPlate(front, "Plate", -kKeeperZ, {kMazeKeeperSide, kMazeKeeperSide, kKeeperThickness});
     Object* back = Object::Create("BackKeeper", root);

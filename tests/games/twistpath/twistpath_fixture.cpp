@@ -90,13 +90,24 @@ void TwistpathTest::Circle(float seconds, float turnsPerSecond, float radius) {
 }
 
 bool TwistpathTest::PlayLevel(float seconds) {
-    // A player turns a little, lets the balls run, and after a few turns tries the other way; during
-    // the pan between mazes there is nothing to turn.
-    int turns = 0;
-    for (float played = 0; played < seconds; played += 1.5f) {
+    // A player gives the maze a short turn and holds still while the balls run out; when a few turns
+    // have brought nothing out, they turn the other way. During the pan there is nothing to turn.
+    float way = 1;
+    size_t lastCount = 0;
+    int idle = 0;
+    for (float played = 0; played < seconds; played += 1.6f) {
         if (System().GetGameState() == GameState::finish) return true;
-        if (!Manager().IsInTransition()) Circle(0.4f, (turns++ / 5) % 2 ? -0.12f : 0.12f);
-        RunSeconds(1.1f);
+        if (!Manager().IsInTransition()) {
+            const size_t count = MazeAt(Manager().CurrentMaze()).BallsList().size();
+            idle = count < lastCount ? 0 : idle + 1;
+            lastCount = count;
+            if (idle > 3) {
+                way = -way;
+                idle = 0;
+            }
+            Circle(0.4f, 0.12f * way);
+        }
+        RunSeconds(1.2f);
     }
     return System().GetGameState() == GameState::finish;
 }

@@ -40,7 +40,7 @@ protected:
     void RunSeconds(float seconds);
     // One finger dragged round the screen centre at `radius` (fraction of the height) for `seconds`,
     // clockwise when `turnsPerSecond` is positive, then lifted.
-    void Circle(float seconds, float turnsPerSecond, float radius = 0.3f);
+    void Circle(float seconds, float turnsPerSecond, float radius = 0.22f);
     // Circles until the level ends (the finish menu shows) or `seconds` run out.
     bool PlayLevel(float seconds);
     bool Click(const std::string& name);
