@@ -15,6 +15,9 @@ shots=(
   "swishbolt_play|400|swishbolt_play.txt|Ball"
   "swishbolt_game_over|1450|swishbolt_game_over.txt|Canvas/GameOver"
   "swishbolt_challenges|390|swishbolt_challenges.txt|Canvas/Challenges"
+  "twistpath_home|345|twistpath_home.txt|Canvas/StartMenu"
+  "twistpath_play|600|twistpath_play.txt|Canvas/GameMenu"
+  "twistpath_settings|360|twistpath_settings.txt|Canvas/Settings"
 )
 
 cd "$(dirname "$0")/.."

@@ -149,6 +149,7 @@ engine::Routine GameMgr::SubLevelTransition() {
     }
 
     maze->TurnCollider(true);
+    maze->SetWallsVisible(false);
     for (auto& ref : collected)
         if (TwistpathBall* ball = ref.get()) ball->ForceRemove();
     curMaze_ += 1;

@@ -126,6 +126,12 @@ void Maze::TurnCollider(bool isEnabled) {
             if (auto* piece = dynamic_cast<MazePart*>(part.get())) piece->SetColliding(isEnabled);
 }
 
+void Maze::SetWallsVisible(bool visible) {
+    if (Pool* parts = wiring_.mazeParts.get())
+        for (auto& part : parts->Used())
+            if (auto* piece = dynamic_cast<MazePart*>(part.get())) piece->SetVisible(visible);
+}
+
 void Maze::OnFixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     currentRotation_ = Rotation::MoveToward(currentRotation_, targetRotation_, Rotation::kTurnSpeed * step);

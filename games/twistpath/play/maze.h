@@ -56,6 +56,9 @@ public:
     void GenerateBalls();
     void CleanBalls();
     void TurnCollider(bool isEnabled);
+    // A maze the camera has left is hidden until it is built again: tilted edge-on it would otherwise
+    // stand in the top of the view.
+    void SetWallsVisible(bool visible);
     std::string GetInfo() const { return LayoutInfo(layout_); }
 
     void OnCreate() override;

@@ -12,6 +12,11 @@ void MazePart::Place(const WallPiece& piece, engine::Color color) {
     transform().SetLocalPosition({piece.position.x, piece.position.y, 0});
     transform().SetLocalScale({piece.length, piece.depth, kThickness});
     transform().SetLocalEulerAngles({0, 0, piece.rotation});
+    SetVisible(true);
+}
+
+void MazePart::SetVisible(bool on) {
+    if (auto* renderer = object().GetComponent<engine::Renderer>()) renderer->SetEnabled(on);
 }
 
 void MazePart::SetColliding(bool on) {

@@ -16,6 +16,7 @@ public:
     // Places the piece in the maze's local plane with the level's wall colour.
     void Place(const WallPiece& piece, engine::Color color);
     void SetColliding(bool on);
+    void SetVisible(bool on);
 };
 
 }  // namespace twistpath

@@ -22,7 +22,7 @@
 #include "games/twistpath/screens/score_increment.h"
 #include "games/twistpath/screens/settings_buttons.h"
 #include "games/twistpath/screens/ui_mgr.h"
-#include "launcher/main_all.h"
+#include "launcher/services/main_all.h"
 
 namespace twistpath {
 
@@ -82,17 +82,17 @@ void BuildStart(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, UIMg
     Img(&finger->object(), "Tip", art::Ring(), art::kAccent, {0, 70}, {90, 90});
     finger->object().AddComponent<TouchIcon>();
 
-    ui::Button* gear =
-        MakeButton(start, "Settings", art::Circle(), art::kSoftWhite, {-100, -110}, {120, 120});
-    Anchor(gear->object().Parent()->GetComponent<ui::RectTransform>(), {1, 1});
+    // Top left under the back button: the launcher's promotion panel takes the top right corner.
+    ui::Button* gear = MakeButton(start, "Settings", art::Circle(), art::kSoftWhite, {100, -260}, {120, 120});
+    Anchor(gear->object().Parent()->GetComponent<ui::RectTransform>(), {0, 1});
     Img(&gear->object(), "Gear", art::Ring(), art::kInk, {0, 0}, {62, 62});
     Img(&gear->object(), "Hub", art::Circle(), art::kInk, {0, 0}, {22, 22});
     gear->object().AddComponent<SettingsButton>()->SetUi(uiMgr);
     r.settings1 = gear->object().Parent();
 
     ui::Button* pill =
-        MakeButton(start, "SettingsLevel", art::Pill(), art::kSoftWhite, {-150, -110}, {220, 100});
-    Anchor(pill->object().Parent()->GetComponent<ui::RectTransform>(), {1, 1});
+        MakeButton(start, "SettingsLevel", art::Pill(), art::kSoftWhite, {150, -260}, {220, 100});
+    Anchor(pill->object().Parent()->GetComponent<ui::RectTransform>(), {0, 1});
     ButtonLabel(pill, "LEVEL", 44, art::kInk);
     pill->object().AddComponent<SettingsButton>()->SetUi(uiMgr);
     r.settings2 = pill->object().Parent();
@@ -154,8 +154,8 @@ void BuildSettings(Object* canvas, UIMgr::Wiring& r, LevelMgr& levelMgr, UIMgr* 
     panel->SetActive(false);
 }
 
-Pool* UiPool(Object* canvas, const std::string& name, const char* part, int size) {
-    Object* holder = &Rect(canvas, name, {0, 0}, {0, 0})->object();
+Pool* UiPool(Object* canvas, const std::string& name, const char* part, int size, glm::vec2 at = {0, 0}) {
+    Object* holder = &Rect(canvas, name, at, {0, 0})->object();
     auto* pool = holder->AddComponent<Pool>();
     pool->Configure(engine::Templates::Find(part), size);
     return pool;
@@ -181,8 +181,9 @@ Screens BuildScreens(LevelMgr& levelMgr) {
     BuildBar(canvas, levels);
 
     out.scoreIncrements = canvas->AddComponent<ScoreIncrementDisplayMgr>();
+    // Raised so the pop-ups climb into view above the launcher's banner.
     out.scoreIncrements->SetPool(
-        UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels));
+        UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels, {0, 420}));
     BuildPerfect(canvas, r);
     out.finishAnimation = canvas->AddComponent<FinishAnimationMgr>();
     out.finishAnimation->SetPool(UiPool(canvas, "Confetti", templates::kConfetti, PoolSizes::kConfetti));

@@ -18,8 +18,8 @@
 #include "games/twistpath/screens/finish_animation.h"
 #include "games/twistpath/screens/score_increment.h"
 #include "games/twistpath/screens/ui_mgr.h"
-#include "launcher/game_registry.h"
-#include "launcher/main_all.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/main_all.h"
 
 namespace twistpath {
 
@@ -58,8 +58,13 @@ void RegisterScenes() {
 }
 
 void RegisterWithLauncher() {
-    // No continue entry: a paid video has nothing to resume here.
-    launcher::GameRegistry::Register({launcher::MainAll::kPlayTwistpath, kSceneName, {}, {}});
+    // No continue entry: a paid video has nothing to resume here. Default physics, nothing kept
+    // across scenes.
+    launcher::GameRegistry::Register({
+        .index = launcher::MainAll::kPlayTwistpath,
+        .scene = kSceneName,
+        .rewardDispatched = false,
+    });
 }
 
 }  // namespace twistpath

@@ -12,7 +12,7 @@
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/screens/ui_mgr.h"
 #include "games/twistpath/twistpath.h"
-#include "launcher/ads_all.h"
+#include "launcher/services/ads_all.h"
 
 namespace twistpath {
 
