@@ -134,10 +134,14 @@ void Maze::SetWallsVisible(bool visible) {
 
 void Maze::OnFixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
-    currentRotation_ = Rotation::MoveToward(currentRotation_, targetRotation_, Rotation::kTurnSpeed * step);
-    currentXRotation_ =
-        Rotation::MoveToward(currentXRotation_, targetXRotation_, Rotation::kTiltSpeed * step);
-    transform().SetLocalEulerAngles({currentXRotation_, 0, currentRotation_});
+    const float turn = Rotation::MoveToward(currentRotation_, targetRotation_, Rotation::kTurnSpeed * step);
+    const float tilt = Rotation::MoveToward(currentXRotation_, targetXRotation_, Rotation::kTiltSpeed * step);
+    // A maze at rest is not written: every wall under a written transform is synced to the physics.
+    if (turn != currentRotation_ || tilt != currentXRotation_) {
+        currentRotation_ = turn;
+        currentXRotation_ = tilt;
+        transform().SetLocalEulerAngles({currentXRotation_, 0, currentRotation_});
+    }
     if (isActive_) ScoreExits();
 }
 
