@@ -17,12 +17,8 @@
 namespace twistpath {
 
 void ClickHandler::OnStart() {
-    if (auto* button = object().GetComponent<engine::ui::Button>()) {
-        engine::Ref<ClickHandler> self(this);
-        button->Clicked().AddListener([self] {
-            if (ClickHandler* handler = self.get()) handler->HandleClick();
-        });
-    }
+    if (auto* button = object().GetComponent<engine::ui::Button>())
+        button->Clicked().AddListener(*this, [this] { HandleClick(); });
 }
 
 void FinishButton::HandleClick() {
