@@ -22,6 +22,9 @@ shots=(
   "floatara_play|480|floatara_play.txt|0/LevelBack"
   "floatara_continue|700|floatara_continue.txt|Canvas/Contiune"
   "floatara_results|720|floatara_results.txt|Canvas/SafeArea/Restart"
+  "twistpath_home|345|twistpath_home.txt|Canvas/StartMenu"
+  "twistpath_play|600|twistpath_play.txt|Canvas/GameMenu"
+  "twistpath_settings|360|twistpath_settings.txt|Canvas/Settings"
 )
 
 cd "$(dirname "$0")/.."

@@ -1,0 +1,270 @@
+// Twistpath's two costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per
+// level. Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each
+// frame is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet
+// alone, which follows the scene's maze angle step by step.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics3d/physics.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
+#include "engine/tree/frame_system.h"
+#include "games/twistpath/layout/level_layout.h"
+#include "games/twistpath/play/maze.h"
+#include "games/twistpath/play/maze_part.h"
+#include "games/twistpath/rules/ball_rules.h"
+#include "games/twistpath/rules/stored_records.h"
+#include "games/twistpath/scene/templates.h"
+#include "games/twistpath/twistpath.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using twistpath::templates::BallTuning;
+
+constexpr int kLevel = 106;  // 500 balls
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrames = 600;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void BM_LayoutsOfLevelsOneToThreeHundred(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    const twistpath::HandLevels hand = twistpath::HandLevels::Load();
+    std::vector<double> perLevel;
+    for (auto _ : state) {
+        perLevel.clear();
+        twistpath::SeededDraws draws;
+        for (int level = 1; level <= 300; ++level) {
+            const auto t0 = Clock::now();
+            for (int sub = 0; sub < 3; ++sub)
+                benchmark::DoNotOptimize(twistpath::GenerateLevel(level, sub, hand, draws));
+            perLevel.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+    }
+    state.counters["max_ms"] = *std::max_element(perLevel.begin(), perLevel.end());
+    state.counters["median_ms"] = Median(perLevel);
+}
+BENCHMARK(BM_LayoutsOfLevelsOneToThreeHundred)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Brackets the physics worlds' fixed step: it runs after the components' per-step hooks.
+struct StepTimes {
+    Clock::time_point started;
+    double frameSteps = 0;
+    std::vector<double> steps;
+};
+StepTimes gSteps;
+
+class StepOpens : public engine::FrameSystem {
+public:
+    int Order() const override { return -1000; }
+    void OnFixedStep(float) override { gSteps.started = Clock::now(); }
+};
+class StepCloses : public engine::FrameSystem {
+public:
+    int Order() const override { return 1000; }
+    void OnFixedStep(float) override {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - gSteps.started).count();
+        gSteps.steps.push_back(ms);
+        gSteps.frameSteps += ms;
+    }
+};
+
+// The scene's maze and chain straight on Bullet: the walls as kinematic boxes that follow the angle
+// given each step and push the balls, the springs applied by hand.
+class RawMaze {
+public:
+    explicit RawMaze(const twistpath::LevelLayout& layout)
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        for (const twistpath::WallPiece& p : layout.pieces)
+            AddWall({p.position.x, p.position.y, 0},
+                    glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
+                    {p.length, p.depth, twistpath::MazePart::kThickness});
+        for (float z : {-2.75f, 2.75f}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, 0.5f});
+        const int n = layout.ballsCnt;
+        const int side = twistpath::BallRules::BlobSide(n);
+        const float scale = twistpath::BallRules::BallScale(side);
+        radius_ = BallTuning::kRadius * scale;
+        sphere_ = std::make_unique<btSphereShape>(radius_);
+        btVector3 inertia;
+        sphere_->calculateLocalInertia(BallTuning::kMass, inertia);
+        engine::SeededRandom random(3);
+        for (int i = 0; i < n; ++i) {
+            const glm::vec2 at = twistpath::BallRules::BlobOffset(i, side, layout.ballsScale);
+            btRigidBody::btRigidBodyConstructionInfo info(BallTuning::kMass, nullptr, sphere_.get(), inertia);
+            info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, random.Range(-1.0f, 1.0f)));
+            info.m_linearDamping = 0;
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setFriction(BallTuning::kFriction);
+            body->setRestitution(BallTuning::kBounciness);
+            world_.addRigidBody(body.get());
+            balls_.push_back(std::move(body));
+        }
+    }
+    ~RawMaze() {
+        for (auto& b : balls_) world_.removeRigidBody(b.get());
+        for (auto& w : walls_) world_.removeRigidBody(w.get());
+    }
+
+    void Step(float degrees, float step) {
+        const bool turned = degrees != angle_;
+        angle_ = degrees;
+        const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
+        for (size_t i = 0; i < walls_.size(); ++i) {
+            const btTransform t = at * local_[i];
+            walls_[i]->setWorldTransform(t);
+            walls_[i]->setInterpolationWorldTransform(t);
+        }
+        for (auto& b : balls_) {
+            b->setLinearVelocity(b->getLinearVelocity() / (1 + BallTuning::kDrag * step));
+            if (turned) b->activate();
+        }
+        for (size_t i = 0; i + 1 < balls_.size(); ++i) Spring(*balls_[i], *balls_[i + 1]);
+        world_.stepSimulation(step, 0, step);
+    }
+
+private:
+    void AddWall(glm::vec3 position, glm::quat rotation, glm::vec3 size) {
+        auto shape = std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
+        auto body =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape.get()));
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+        local_.push_back(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                                     btVector3(position.x, position.y, position.z)));
+        body->setWorldTransform(local_.back());
+        world_.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
+                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        shapes_.push_back(std::move(shape));
+        walls_.push_back(std::move(body));
+    }
+    static void Spring(btRigidBody& a, btRigidBody& b) {
+        const btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
+        const float length = d.length();
+        const float excess = length - BallTuning::kMaxDistance;
+        if (excess <= 0 || length < 1e-6f) return;
+        const btVector3 direction = d / length;
+        const float closing = (b.getLinearVelocity() - a.getLinearVelocity()).dot(direction);
+        const btVector3 force = direction * (BallTuning::kSpring * excess + BallTuning::kDamper * closing);
+        a.applyCentralForce(force);
+        b.applyCentralForce(-force);
+        a.activate();
+        b.activate();
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<btBoxShape>> shapes_;
+    std::vector<std::unique_ptr<btRigidBody>> walls_;
+    std::vector<btTransform> local_;
+    std::unique_ptr<btSphereShape> sphere_;
+    std::vector<std::unique_ptr<btRigidBody>> balls_;
+    float radius_ = 0;
+    float angle_ = 0;
+};
+
+// A finger round the centre: a quarter turn, a pause to let the balls run, the other way after a while.
+glm::vec2 DragPoint(int frame, float& angle) {
+    const int phase = frame % 90;
+    if (phase < 30) angle += ((frame / 450) % 2 ? -1.0f : 1.0f) * 0.12f * 6.2831853f * kFrame;
+    const float r = 0.3f * static_cast<float>(engine::Screen::Height());
+    return {engine::Screen::Width() / 2.0f + r * std::sin(angle),
+            engine::Screen::Height() / 2.0f + r * std::cos(angle)};
+}
+
+void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Random::Seed(9);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Screen::Reset();
+    engine::Screen::SetWindowSize(540, 960);
+    engine::Input::Reset();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
+    twistpath::RegisterScenes();
+
+    std::vector<double> frames, others, physics, raw;
+    for (auto _ : state) {
+        engine::Runtime rt;
+        rt.System<StepOpens>();
+        rt.System<StepCloses>();
+        rt.Start(twistpath::kSceneName);
+        rt.Step(kFrame);
+        auto* maze = engine::FindObject("Maze0")->GetComponent<twistpath::Maze>();
+        RawMaze rawMaze(maze->Layout());
+        float angle = 0;
+        glm::vec2 at = DragPoint(0, angle);
+        engine::Input::PushTouch(0, engine::TouchAction::Down, at.x, at.y);
+        gSteps.steps.clear();
+        for (int f = 0; f < kFrames; ++f) {
+            at = DragPoint(f, angle);
+            engine::Input::PushTouch(0, engine::TouchAction::Move, at.x, at.y);
+            gSteps.frameSteps = 0;
+            const size_t before = gSteps.steps.size();
+            const auto t0 = Clock::now();
+            rt.Step(kFrame);
+            const double frame = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            frames.push_back(frame);
+            others.push_back(frame - gSteps.frameSteps);
+            for (size_t s = before; s < gSteps.steps.size(); ++s) {
+                const auto r0 = Clock::now();
+                rawMaze.Step(maze->CurrentRotation(), engine::Time::FixedDeltaTime());
+                raw.push_back(std::chrono::duration<double, std::milli>(Clock::now() - r0).count());
+            }
+        }
+        physics.insert(physics.end(), gSteps.steps.begin(), gSteps.steps.end());
+        engine::Input::PushTouch(0, engine::TouchAction::Up, at.x, at.y);
+        state.counters["balls_left"] = static_cast<double>(maze->BallsList().size());
+    }
+    state.counters["frame_ms"] = Median(frames);
+    state.counters["frame_max_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["frame_max_at"] =
+        static_cast<double>(std::max_element(frames.begin(), frames.end()) - frames.begin());
+    state.counters["physics_ms"] = Median(physics);
+    state.counters["raw_ms"] = Median(raw);
+    state.counters["engine/raw"] = Median(physics) / std::max(Median(raw), 1e-9);
+    state.counters["other_ms"] = Median(others);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_PlayFrameWithFiveHundredBalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
