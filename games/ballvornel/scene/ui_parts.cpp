@@ -1,0 +1,105 @@
+#include "games/ballvornel/scene/ui_parts.h"
+
+#include "engine/audio/sound_bank.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "games/ballvornel/services/ui_sound.h"
+
+namespace ballvornel::ui_parts {
+
+engine::Object* Node(const std::string& name, engine::Object* parent, glm::vec2 anchor, glm::vec2 at,
+                     glm::vec2 size) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    engine::ui::RectTransform& rt = engine::ui::RequireRect(*o);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(at);
+    return o;
+}
+
+engine::Object* Fill(const std::string& name, engine::Object* parent) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    engine::ui::RectTransform& rt = engine::ui::RequireRect(*o);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetOffsetMin({0, 0});
+    rt.SetOffsetMax({0, 0});
+    return o;
+}
+
+engine::Object* ScreenCanvas(const std::string& name, int sortingOrder) {
+    engine::Object* o = engine::Object::Create(name);
+    engine::ui::RequireRect(*o);
+    o->AddComponent<engine::ui::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = o->AddComponent<engine::ui::CanvasScaler>();
+    scaler->SetScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({640, 1136});
+    scaler->SetScreenMatchMode(engine::ui::ScreenMatchMode::Expand);
+    return o;
+}
+
+engine::ui::Image* Paint(engine::Object* o, std::shared_ptr<const engine::Sprite> sprite, engine::Color color,
+                         bool hits) {
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(hits);
+    return image;
+}
+
+engine::ui::Text* Label(engine::Object* o, const std::string& text, int size, engine::Color color, bool bold,
+                        engine::ui::TextAnchor align) {
+    auto* label = o->AddComponent<engine::ui::Text>();
+    label->SetRichText(false);
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetFontStyle(bold ? engine::ui::FontStyle::Bold : engine::ui::FontStyle::Normal);
+    label->SetColor(color);
+    label->SetAlignment(align);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Object* Card(const std::string& name, engine::Object* parent, glm::vec2 anchor, glm::vec2 at,
+                     glm::vec2 size, engine::Color color) {
+    float radius = std::min(size.x, size.y) * 0.18f;
+    engine::Object* shadow = Node(name + "Shadow", parent, anchor, at + glm::vec2(0, -8), size);
+    auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
+    soft->SetSoftness(14);
+    Paint(shadow, soft, palette::kShadow);
+    engine::Object* card = Node(name, parent, anchor, at, size);
+    Paint(card, engine::Sprite::RoundedRect(size, radius), color, true);
+    return card;
+}
+
+engine::ui::Button* PillButton(const std::string& name, engine::Object* parent, glm::vec2 anchor,
+                               glm::vec2 at, glm::vec2 size, const std::string& word, engine::Color color,
+                               std::function<void()> onClick) {
+    float radius = size.y * 0.5f;
+    engine::Object* shadow = Node(name + "Shadow", parent, anchor, at + glm::vec2(0, -6), size);
+    auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
+    soft->SetSoftness(10);
+    Paint(shadow, soft, palette::kShadow);
+    engine::Object* pill = Node(name, parent, anchor, at, size);
+    Paint(pill, engine::Sprite::RoundedRect(size, radius), color, true);
+    Label(Fill("Label", pill), word, static_cast<int>(size.y * 0.4f), palette::kPaper);
+    auto* button = pill->AddComponent<engine::ui::Button>();
+    button->Clicked().AddListener([onClick = std::move(onClick)] {
+        UiSound::Tap();
+        if (onClick) onClick();
+    });
+    return button;
+}
+
+std::shared_ptr<const engine::Sprite> Diamond() {
+    static auto gem = engine::Sprite::Polygon({{0, 0.5f}, {0.5f, 0.1f}, {0, -0.5f}, {-0.5f, 0.1f}});
+    return gem;
+}
+
+}  // namespace ballvornel::ui_parts

@@ -1,0 +1,47 @@
+#include "games/ballvornel/services/haptic_manager.h"
+
+#include "engine/core/object.h"
+#include "engine/platform/haptics.h"
+
+namespace ballvornel {
+
+void HapticManager::Play(Type type) {
+    if (HapticManager* manager = instance_.get()) manager->PlayImmediately(type);
+}
+
+void HapticManager::PlayImmediately(Type type) {
+    switch (type) {
+        case Type::Select:
+            engine::Haptics::Selection();
+            break;
+        case Type::Light:
+            engine::Haptics::Light();
+            break;
+        case Type::Midium:
+            engine::Haptics::Medium();
+            break;
+        case Type::Heavy:
+            engine::Haptics::Heavy();
+            break;
+        case Type::Success:
+            engine::Haptics::Success();
+            break;
+        case Type::Warning:
+            engine::Haptics::Warning();
+            break;
+        case Type::Error:
+            engine::Haptics::Failure();
+            break;
+    }
+}
+
+void SingletonObject::OnCreate() {
+    if (instance_) {
+        engine::Destroy(&object());
+        return;
+    }
+    instance_ = this;
+    engine::DontDestroyOnLoad(&object());
+}
+
+}  // namespace ballvornel

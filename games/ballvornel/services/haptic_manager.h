@@ -1,0 +1,39 @@
+#pragma once
+// The game's haptic facade: pulses go to the registered manager; with none registered they are dropped.
+// The platform layer records each pulse (a desktop has no motor).
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace ballvornel {
+
+class HapticManager : public engine::Component {
+public:
+    enum class Type { Select = 0, Light = 1, Midium = 2, Heavy = 3, Success = 4, Warning = 5, Error = 6 };
+
+    static void Play(Type type);
+    static HapticManager* Instance() { return instance_.get(); }
+
+    void PlayImmediately(Type type);
+    void OnCreate() override { instance_ = this; }
+
+private:
+    static inline engine::Ref<HapticManager> instance_;
+};
+
+// Keeps the first object carrying it alive across scene loads; later copies remove themselves.
+class SingletonObject : public engine::Component {
+public:
+    void OnCreate() override;
+
+private:
+    static inline engine::Ref<SingletonObject> instance_;
+};
+
+class ReviewManager {
+public:
+    // This platform has no in-app review.
+    static void RequestReview() {}
+};
+
+}  // namespace ballvornel

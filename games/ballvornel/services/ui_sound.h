@@ -1,0 +1,29 @@
+#pragma once
+// The game's short feedback sounds, played on one source that survives nothing but the scene.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace ballvornel {
+
+class UiSound : public engine::Component {
+public:
+    static void Tap();
+    static void Land();
+    static void Gem();
+    static void Win();
+    static void Lose();
+
+    void OnCreate() override;
+
+private:
+    static void PlayShared(const char* name, float volume, float pitch = 1.0f);
+    static inline engine::Ref<UiSound> instance_;
+    engine::Ref<engine::AudioSource> source_;
+};
+
+}  // namespace ballvornel

@@ -1,0 +1,134 @@
+#include "ballvornel_fixture.h"
+
+#include <chrono>
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics3d/physics.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/time/clock.h"
+#include "engine/ui/click_button.h"
+#include "engine/ui/text.h"
+#include "games/ballvornel/ball/player_control.h"
+#include "games/ballvornel/ballvornel.h"
+#include "games/ballvornel/data/user_data_util.h"
+#include "games/ballvornel/play/game_content.h"
+#include "games/ballvornel/play/game_logic_separated.h"
+#include "games/ballvornel/play/game_main.h"
+#include "launcher/ads_all.h"
+#include "launcher/ads_network.h"
+#include "launcher/ads_pump.h"
+#include "launcher/game_registry.h"
+#include "launcher/keep_across_scenes.h"
+#include "launcher/my_tip_view.h"
+
+namespace ballvornel::test {
+
+BallVornelTest::BallVornelTest(int level, glm::ivec2 screen) {
+    engine::Log::SetEnabled(false);
+    engine::Random::Seed(1);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    if (level > 0) engine::Prefs::SetInt(UserDataUtil::kLevelKey, level);
+    engine::Clock::Set(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
+    engine::Screen::Reset();
+    engine::Screen::SetWindowSize(screen.x, screen.y);
+    engine::Input::Reset();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    launcher::GameRegistry::Clear();
+    engine::SceneList::Add("Boot", [] {});
+    RegisterScenes();
+    UserDataUtil::ResetAll();
+    GameMain::s_Level = 0;
+    engine::Physics::SetGravity({0, -98.1f, 0});
+    rt_.Start("Boot");
+
+    engine::Object* services = engine::Object::Create("Services");
+    services->AddComponent<launcher::KeepAcrossScenes>();
+    services->AddComponent<launcher::AdsNetwork>();
+    services->AddComponent<launcher::AdsAll>();
+    engine::Object* toastView = engine::Object::Create("ToastView");
+    toastView->AddComponent<launcher::KeepAcrossScenes>();
+    auto* toast = toastView->AddComponent<launcher::MyTipView>();
+    engine::Object* label = engine::Object::Create("Toast", toastView);
+    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    Step();
+    engine::SceneManager::LoadScene(kSceneName);
+    Step(2);
+}
+
+BallVornelTest::~BallVornelTest() {
+    engine::Input::Reset();
+    engine::Clock::UseSystem();
+    engine::Runtime::SetFixedDeltaTime(0.02f);
+    engine::Physics::SetGravity({0, -9.81f, 0});
+}
+
+void BallVornelTest::Step(int frames) {
+    rt_.RunFrames(frames, kDt);
+}
+
+void BallVornelTest::RunSeconds(float seconds) {
+    Step(static_cast<int>(seconds / kDt + 0.5f));
+}
+
+bool BallVornelTest::Click(const std::string& name) {
+    bool clicked = engine::ui::ClickButtonByPath(name);
+    Step();
+    return clicked;
+}
+
+void BallVornelTest::StartPlay() {
+    ASSERT_TRUE(Click("btnStart"));
+}
+
+void BallVornelTest::Ads(const std::string& word) {
+    launcher::AdsPump::Script(word);
+    Step();
+}
+
+std::string BallVornelTest::Toast() const {
+    launcher::MyTipView* toast = launcher::MyTipView::Instance();
+    return toast ? toast->Shown() : std::string();
+}
+
+GameContent& BallVornelTest::Content() const {
+    return *GameMain::Instance()->Content();
+}
+
+GameLogicSeparated& BallVornelTest::Logic() const {
+    return *static_cast<GameLogicSeparated*>(GameMain::Instance()->Logic());
+}
+
+Stage* BallVornelTest::CurrentStage() const {
+    return Content().stage.get();
+}
+
+glm::vec3 BallVornelTest::BallPosition() const {
+    PlayerControl* ball = Content().playerControl.get();
+    return ball ? ball->transform().Position() : glm::vec3(0);
+}
+
+engine::Object* BallVornelTest::Find(const std::string& path) const {
+    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
+        if (root->Path() == path) return root;
+        std::string prefix = root->Name() + "/";
+        if (path.rfind(prefix, 0) == 0)
+            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
+                return &t->object();
+    }
+    return nullptr;
+}
+
+bool BallVornelTest::IsShown(const std::string& path) const {
+    engine::Object* o = Find(path);
+    return o && o->ActiveInHierarchy();
+}
+
+}  // namespace ballvornel::test
