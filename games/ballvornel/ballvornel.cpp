@@ -3,12 +3,25 @@
 #include "engine/core/scene.h"
 #include "games/ballvornel/content/play_templates.h"
 #include "games/ballvornel/content/shape_catalogue.h"
+#include "games/ballvornel/screens/continue_panel.h"
+#include "launcher/game_registry.h"
+#include "launcher/main_all.h"
 
 namespace ballvornel {
 
 void RegisterTemplates() {
     RegisterShapeTemplates();
     RegisterPlayTemplates();
+}
+
+void RegisterWithLauncher() {
+    launcher::GameEntry entry;
+    entry.index = launcher::MainAll::kPlayBallVornel;
+    entry.scene = kSceneName;
+    entry.continueEntry = [] {
+        if (ContinuePanel* panel = ContinuePanel::Current()) panel->VideoRW();
+    };
+    launcher::GameRegistry::Register(std::move(entry));
 }
 
 void RegisterScenes() {

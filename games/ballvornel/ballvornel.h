@@ -8,6 +8,8 @@ inline constexpr const char* kSceneName = "GameMain";
 
 // Adds the scene "GameMain" to the build's scene list and registers the game's templates.
 void RegisterScenes();
+// The game's entry in the launcher's registry: its scene and its continue entry (ContinuePanel::VideoRW).
+void RegisterWithLauncher();
 // The templates alone (shapes, flag, gem, balls, effects).
 void RegisterTemplates();
 // Builds the scene; also what RegisterScenes adds.

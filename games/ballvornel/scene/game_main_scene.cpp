@@ -42,6 +42,7 @@ const glm::vec2 kTop(0.5f, 1), kBottom(0.5f, 0), kCentre(0.5f, 0.5f), kTopLeft(0
 
 void BuildGauge(Object* parent, glm::vec2 anchor, glm::vec2 at, float width) {
     Object* gauge = Node("ProgressGauge", parent, anchor, at, {width, 64});
+    gauge->AddComponent<ProgressGauge>();
     float bar = width - 120;
     Paint(Node("BackBar", gauge, kCentre, {0, 0}, {bar, 18}), engine::Sprite::RoundedRect({bar, 18}, 9),
           engine::Color(1, 1, 1, 0.45f));

@@ -7,7 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/physics3d/physics.h"
+#include "engine/physics3d/body.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
@@ -21,16 +21,20 @@
 #include "games/ballvornel/play/game_content.h"
 #include "games/ballvornel/play/game_logic_separated.h"
 #include "games/ballvornel/play/game_main.h"
+#include "games/ballvornel/stage/stage.h"
+#include "games/ballvornel/stage/stage_shape.h"
 #include "launcher/ads_all.h"
 #include "launcher/ads_network.h"
 #include "launcher/ads_pump.h"
 #include "launcher/game_registry.h"
 #include "launcher/keep_across_scenes.h"
+#include "launcher/main_all.h"
 #include "launcher/my_tip_view.h"
+#include "launcher/physics_settings.h"
 
 namespace ballvornel::test {
 
-BallVornelTest::BallVornelTest(int level, glm::ivec2 screen) {
+BallVornelTest::BallVornelTest(int level, int mapLevel, glm::ivec2 screen) {
     engine::Log::SetEnabled(false);
     engine::Random::Seed(1);
     engine::Prefs::Use(engine::PrefStore::InMemory());
@@ -44,9 +48,9 @@ BallVornelTest::BallVornelTest(int level, glm::ivec2 screen) {
     launcher::GameRegistry::Clear();
     engine::SceneList::Add("Boot", [] {});
     RegisterScenes();
+    RegisterWithLauncher();
     UserDataUtil::ResetAll();
-    GameMain::s_Level = 0;
-    engine::Physics::SetGravity({0, -98.1f, 0});
+    GameMain::s_Level = mapLevel;
     rt_.Start("Boot");
 
     engine::Object* services = engine::Object::Create("Services");
@@ -59,15 +63,14 @@ BallVornelTest::BallVornelTest(int level, glm::ivec2 screen) {
     engine::Object* label = engine::Object::Create("Toast", toastView);
     toast->SetLabel(label->AddComponent<engine::ui::Text>());
     Step();
-    engine::SceneManager::LoadScene(kSceneName);
+    launcher::MainAll::PlayBallVornel();
     Step(2);
 }
 
 BallVornelTest::~BallVornelTest() {
     engine::Input::Reset();
     engine::Clock::UseSystem();
-    engine::Runtime::SetFixedDeltaTime(0.02f);
-    engine::Physics::SetGravity({0, -9.81f, 0});
+    launcher::PhysicsSettings::ApplyDefaults();
 }
 
 void BallVornelTest::Step(int frames) {
@@ -129,6 +132,34 @@ engine::Object* BallVornelTest::Find(const std::string& path) const {
 bool BallVornelTest::IsShown(const std::string& path) const {
     engine::Object* o = Find(path);
     return o && o->ActiveInHierarchy();
+}
+
+}  // namespace ballvornel::test
+
+namespace ballvornel::test {
+
+void BallVornelTest::DropIntoGoal() {
+    Stage* stage = CurrentStage();
+    ASSERT_NE(stage, nullptr);
+    StageShape* shape = stage->CurrentShape();
+    ASSERT_NE(shape, nullptr);
+    auto* body = Content().playerControl->object().GetComponent<engine::Body>();
+    body->SetPosition(shape->GetGoalPosition() + glm::vec3(0, 0.3f, 0));
+    body->SetVelocity({0, -5, 0});
+}
+
+void BallVornelTest::ClearLevel() {
+    for (int guard = 0; guard < 40 && Logic().State() == GameLogicSeparated::GameState::Playing; ++guard) {
+        Stage* stage = CurrentStage();
+        if (stage->TransitionState() == Stage::State::Idle) DropIntoGoal();
+        RunSeconds(0.5f);
+    }
+}
+
+void BallVornelTest::LoseBall() {
+    auto* body = Content().playerControl->object().GetComponent<engine::Body>();
+    body->SetPosition(CurrentStage()->CurrentShape()->transform().Position() + glm::vec3(6, 0.5f, 0));
+    for (int i = 0; i < 120 && Logic().State() == GameLogicSeparated::GameState::Playing; ++i) Step();
 }
 
 }  // namespace ballvornel::test

@@ -27,8 +27,15 @@ class BallVornelTest : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    // `level` is stored as the level preference before the scene loads (0 stores nothing).
-    explicit BallVornelTest(int level = 0, glm::ivec2 screen = {540, 960});
+    // `level` is stored as the level preference before the scene loads (0 stores nothing); `mapLevel`
+    // is the level the level map picked (0: none).
+    explicit BallVornelTest(int level = 0, int mapLevel = 0, glm::ivec2 screen = {540, 960});
+    // Puts the ball into the current shape's goal hole.
+    void DropIntoGoal();
+    // Drops the ball through every goal until the level is cleared.
+    void ClearLevel();
+    // The ball falls off the current shape and is lost.
+    void LoseBall();
     ~BallVornelTest() override;
 
     void Step(int frames = 1);
