@@ -35,4 +35,28 @@ struct UserData {
     int environmentId = 1;
 };
 
+// The languages of the game's texts; nothing selects one yet.
+struct LanguageInfo {
+    const char* systemLanguage;
+    int index;
+    const char* code;
+    const char* name;
+};
+
+inline constexpr LanguageInfo LANGUAGES[] = {
+    {"English", 0, "en", "English"},
+    {"Japanese", 1, "ja", "日本語"},
+    {"ChineseSimplified", 2, "sc", "簡體中文 "},
+    {"ChineseTraditional", 3, "tc", "繁體中文"},
+    {"Korean", 4, "ko", "한국어 "},
+};
+
+// A row of a leaderboard; the player's own row is marked.
+struct LeaderboardScore {
+    int rank = 0;
+    int score = 0;
+    std::string name;
+    bool bPlayer = false;
+};
+
 }  // namespace ballvornel

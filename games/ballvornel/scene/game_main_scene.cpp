@@ -91,7 +91,7 @@ IdleUI* BuildIdleUI(Object* canvas) {
     PillButton("btnSetting", root, kTopLeft, {112, -38}, {120, 56}, "MENU", palette::kInk.WithAlpha(0.55f),
                nullptr);
     Object* main = Fill("MainPanel", root);
-    Label(Node("Title", main, kCentre, {0, -260}, {560, 70}), "TAP TO START", 46, palette::kPaper);
+    Label(Node("Title", main, kCentre, {0, -300}, {560, 70}), "TAP TO START", 44, palette::kPaper);
     PillButton("btnMap", main, kBottom, {-130, 70}, {220, 84}, "MAP", palette::kInk.WithAlpha(0.7f), nullptr);
     PillButton("btnShop", main, kBottom, {130, 70}, {220, 84}, "BALLS", palette::kInk.WithAlpha(0.7f),
                nullptr);

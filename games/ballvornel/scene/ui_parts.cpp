@@ -69,12 +69,15 @@ engine::ui::Text* Label(engine::Object* o, const std::string& text, int size, en
 engine::Object* Card(const std::string& name, engine::Object* parent, glm::vec2 anchor, glm::vec2 at,
                      glm::vec2 size, engine::Color color) {
     float radius = std::min(size.x, size.y) * 0.18f;
-    engine::Object* shadow = Node(name + "Shadow", parent, anchor, at + glm::vec2(0, -8), size);
+    // The named object holds the shadow and the face first, so what is added to it draws above them and
+    // hiding it hides all.
+    engine::Object* card = Node(name, parent, anchor, at, size);
+    Paint(card, nullptr, engine::Color(1, 1, 1, 0), true);
+    engine::Object* shadow = Node("Shadow", card, {0.5f, 0.5f}, {0, -8}, size);
     auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
     soft->SetSoftness(14);
     Paint(shadow, soft, palette::kShadow);
-    engine::Object* card = Node(name, parent, anchor, at, size);
-    Paint(card, engine::Sprite::RoundedRect(size, radius), color, true);
+    Paint(Node("Face", card, {0.5f, 0.5f}, {0, 0}, size), engine::Sprite::RoundedRect(size, radius), color);
     return card;
 }
 
@@ -82,14 +85,18 @@ engine::ui::Button* PillButton(const std::string& name, engine::Object* parent, 
                                glm::vec2 at, glm::vec2 size, const std::string& word, engine::Color color,
                                std::function<void()> onClick) {
     float radius = size.y * 0.5f;
-    engine::Object* shadow = Node(name + "Shadow", parent, anchor, at + glm::vec2(0, -6), size);
+    // The named object takes the presses; its shadow and face go with it when it is hidden.
+    engine::Object* pill = Node(name, parent, anchor, at, size);
+    Paint(pill, nullptr, engine::Color(1, 1, 1, 0), true);
+    engine::Object* shadow = Node("Shadow", pill, {0.5f, 0.5f}, {0, -6}, size);
     auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
     soft->SetSoftness(10);
     Paint(shadow, soft, palette::kShadow);
-    engine::Object* pill = Node(name, parent, anchor, at, size);
-    Paint(pill, engine::Sprite::RoundedRect(size, radius), color, true);
-    Label(Fill("Label", pill), word, static_cast<int>(size.y * 0.4f), palette::kPaper);
+    engine::Object* face = Node("Face", pill, {0.5f, 0.5f}, {0, 0}, size);
+    engine::ui::Image* look = Paint(face, engine::Sprite::RoundedRect(size, radius), color);
+    Label(Fill("Label", face), word, static_cast<int>(size.y * 0.4f), palette::kPaper);
     auto* button = pill->AddComponent<engine::ui::Button>();
+    button->SetTargetGraphic(look);
     button->Clicked().AddListener([onClick = std::move(onClick)] {
         UiSound::Tap();
         if (onClick) onClick();

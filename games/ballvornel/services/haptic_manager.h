@@ -30,6 +30,17 @@ private:
     static inline engine::Ref<SingletonObject> instance_;
 };
 
+// The platform's haptic hooks; this platform has none, so they do nothing.
+class HapticFeedback {
+public:
+    enum class NotificationFeedback { Success = 0, Warning = 1, Error = 2 };
+    enum class ImpactFeedback { Light = 0, Midium = 1, Heavy = 2 };
+    static void PlaySelection() {}
+    static void PlayHapticVibration(ImpactFeedback) {}
+    static void PlayNotification(NotificationFeedback) {}
+    static bool IsSupported() { return false; }
+};
+
 class ReviewManager {
 public:
     // This platform has no in-app review.

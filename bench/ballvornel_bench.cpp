@@ -1,0 +1,95 @@
+// A scripted BallVornel level on the headless runtime at the game's physics step of 0.005 s: a finger
+// circles on the screen so the shape keeps tilting and the ball keeps rolling across it, falls through
+// goals and lands on the next shapes; a finished try is retried. Reports the median cost of one frame
+// and the peak resident memory of the process.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/resources/templates.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/click_button.h"
+#include "games/ballvornel/ballvornel.h"
+#include "games/ballvornel/data/user_data_util.h"
+#include "games/ballvornel/play/game_logic_separated.h"
+#include "games/ballvornel/play/game_main.h"
+#include "launcher/physics_settings.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kFramesPerCircle = 150;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_BallVornelTiltingFrame(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Screen::Reset();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    ballvornel::UserDataUtil::ResetAll();
+    ballvornel::RegisterScenes();
+    launcher::PhysicsSettings::ApplyHeavy3D();
+    engine::Runtime rt;
+    rt.Start(ballvornel::kSceneName);
+    rt.RunFrames(3, kDt);
+    auto* logic = static_cast<ballvornel::GameLogicSeparated*>(ballvornel::GameMain::Instance()->Logic());
+    using State = ballvornel::GameLogicSeparated::GameState;
+
+    float cx = engine::Screen::Width() * 0.5f, cy = engine::Screen::Height() * 0.5f;
+    float radius = engine::Screen::Width() * 0.3f;
+    std::vector<double> frameMs;
+    frameMs.reserve(1 << 16);
+    long frame = 0;
+    int tries = 0;
+    bool down = false;
+    for (auto _ : state) {
+        if (logic->State() == State::WaitingToStart) {
+            engine::ui::ClickButtonByPath("btnStart");
+        } else if (logic->State() == State::Result) {
+            if (down) engine::Input::PushTouch(0, engine::TouchAction::Up, cx, cy);
+            down = false;
+            engine::ui::ClickButtonByPath("btnClose");
+            engine::ui::ClickButtonByPath("btnRetry");
+            ++tries;
+        } else {
+            float a = 2 * 3.14159265f * static_cast<float>(frame % kFramesPerCircle) / kFramesPerCircle;
+            float x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
+            engine::Input::PushTouch(0, down ? engine::TouchAction::Move : engine::TouchAction::Down, x, y);
+            down = true;
+        }
+        auto start = std::chrono::steady_clock::now();
+        rt.Step(kDt);
+        auto end = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        ++frame;
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+    state.counters["tries"] = tries;
+    state.counters["score"] = ballvornel::UserDataUtil::GetBestScore();
+    launcher::PhysicsSettings::ApplyDefaults();
+    engine::Prefs::Use(nullptr);
+}
+
+BENCHMARK(BM_BallVornelTiltingFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
