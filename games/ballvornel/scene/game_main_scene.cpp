@@ -60,8 +60,8 @@ void BuildGauge(Object* parent, glm::vec2 anchor, glm::vec2 at, float width) {
 
 void BuildGemCounter(Object* parent, glm::vec2 anchor, glm::vec2 at) {
     Object* crystal = Node("Crystal", parent, anchor, at, {150, 56});
-    Paint(Node("Icon", crystal, {0, 0.5f}, {8, 0}, {36, 44}), Diamond(), palette::kGem);
-    Label(Node("Text", crystal, {1, 0.5f}, {-6, 0}, {100, 56}), "0", 36, palette::kPaper, true,
+    Paint(Node("Icon", crystal, {1, 0.5f}, {-4, 0}, {36, 44}), Diamond(), palette::kGem);
+    Label(Node("Text", crystal, {1, 0.5f}, {-50, 0}, {100, 56}), "0", 38, palette::kPaper, true,
           engine::ui::TextAnchor::MiddleRight);
 }
 
@@ -136,13 +136,14 @@ ResultControl* BuildResult(Object* canvas) {
     Object* panel = Card("PanelB", root, kCentre, {0, 120}, {540, 520}, palette::kPaper);
     Label(Node("TxtSuccess", panel, kTop, {0, -30}, {500, 60}), "CLEARED!", 44, palette::kAccent);
     Label(Node("TxtFailure", panel, kTop, {0, -30}, {500, 60}), "SO CLOSE!", 44, palette::kInk);
-    BuildGauge(panel, kTop, {0, -110}, 440);
-    Label(Node("Progress", panel, kCentre, {0, 40}, {500, 80}), "", 54, palette::kInk);
-    Label(Node("Score", panel, kCentre, {0, -60}, {500, 90}), "", 80, palette::kInk);
-    Object* gems = Node("Crystal", panel, kBottom, {0, 40}, {150, 56});
-    Paint(Node("Icon", gems, {0, 0.5f}, {8, 0}, {36, 44}), Diamond(), palette::kGem);
-    Label(Node("Text", gems, {1, 0.5f}, {-6, 0}, {100, 56}), "0", 36, palette::kInk, true,
-          engine::ui::TextAnchor::MiddleRight);
+    BuildGauge(panel, kTop, {0, -56}, 440);
+    Label(Node("Progress", panel, kTop, {0, -150}, {500, 60}), "", 40, palette::kInk);
+    Label(Node("Caption", panel, kTop, {0, -225}, {500, 40}), "SCORE", 26, palette::kMuted);
+    Label(Node("Score", panel, kTop, {0, -262}, {500, 130}), "", 110, palette::kInk);
+    Object* gems = Node("Crystal", panel, kBottom, {0, 36}, {160, 56});
+    Paint(Node("Icon", gems, {0, 0.5f}, {20, 0}, {36, 44}), Diamond(), palette::kGem);
+    Label(Node("Text", gems, {0, 0.5f}, {68, 0}, {90, 56}), "0", 38, palette::kInk, true,
+          engine::ui::TextAnchor::MiddleLeft);
     auto* result = root->AddComponent<ResultControl>();
     Object* ui = Fill("Ui", root);
     Object* buttons = Fill("Buttons", ui);
