@@ -36,7 +36,11 @@ void StageBuilder::ClearCache() {
 
 bool StageBuilder::IsBuildable(int level) {
     const std::optional<StageInfo>& info = CachedStageInfo(level);
-    if (!info || info->shapeList.empty()) return false;
+    if (!info) return false;
+    if (info->shapeList.empty()) {
+        engine::Log::Error("Level has no shapes. level=" + std::to_string(level));
+        return false;
+    }
     bool ok = true;
     for (const ShapeInfo& shape : info->shapeList)
         if (!engine::Templates::Find("Shape/" + shape.name)) {

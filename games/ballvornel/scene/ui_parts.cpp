@@ -66,6 +66,18 @@ engine::ui::Text* Label(engine::Object* o, const std::string& text, int size, en
     return label;
 }
 
+namespace {
+
+// A darker, blurred copy of a rounded rectangle, dropped below it.
+void SoftShadow(engine::Object* owner, glm::vec2 size, float radius, float drop, float softness) {
+    engine::Object* shadow = Node("Shadow", owner, {0.5f, 0.5f}, {0, -drop}, size);
+    auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
+    soft->SetSoftness(softness);
+    Paint(shadow, soft, palette::kShadow);
+}
+
+}  // namespace
+
 engine::Object* Card(const std::string& name, engine::Object* parent, glm::vec2 anchor, glm::vec2 at,
                      glm::vec2 size, engine::Color color) {
     float radius = std::min(size.x, size.y) * 0.18f;
@@ -73,10 +85,7 @@ engine::Object* Card(const std::string& name, engine::Object* parent, glm::vec2 
     // hiding it hides all.
     engine::Object* card = Node(name, parent, anchor, at, size);
     Paint(card, nullptr, engine::Color(1, 1, 1, 0), true);
-    engine::Object* shadow = Node("Shadow", card, {0.5f, 0.5f}, {0, -8}, size);
-    auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
-    soft->SetSoftness(14);
-    Paint(shadow, soft, palette::kShadow);
+    SoftShadow(card, size, radius, 8, 14);
     Paint(Node("Face", card, {0.5f, 0.5f}, {0, 0}, size), engine::Sprite::RoundedRect(size, radius), color);
     return card;
 }
@@ -88,10 +97,7 @@ engine::ui::Button* PillButton(const std::string& name, engine::Object* parent, 
     // The named object takes the presses; its shadow and face go with it when it is hidden.
     engine::Object* pill = Node(name, parent, anchor, at, size);
     Paint(pill, nullptr, engine::Color(1, 1, 1, 0), true);
-    engine::Object* shadow = Node("Shadow", pill, {0.5f, 0.5f}, {0, -6}, size);
-    auto soft = std::make_shared<engine::Sprite>(*engine::Sprite::RoundedRect(size, radius));
-    soft->SetSoftness(10);
-    Paint(shadow, soft, palette::kShadow);
+    SoftShadow(pill, size, radius, 6, 10);
     engine::Object* face = Node("Face", pill, {0.5f, 0.5f}, {0, 0}, size);
     engine::ui::Image* look = Paint(face, engine::Sprite::RoundedRect(size, radius), color);
     Label(Fill("Label", face), word, static_cast<int>(size.y * 0.4f), palette::kPaper);

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/play/game_content.h"
@@ -230,6 +231,64 @@ TEST_F(MainRoadTest, ABackKeyFrameSkipsTheWholeStep) {
     EXPECT_EQ(Text("Canvas/Hud/SafeArea/txtNotification"), "") << "the wait lost one frame only";
     Step(2);
     EXPECT_EQ(Text("Canvas/Hud/SafeArea/txtNotification"), GameLogicSeparated::kHint);
+}
+
+}  // namespace
+}  // namespace ballvornel::test
+
+namespace ballvornel::test {
+namespace {
+
+class ReplayOfALowerLevelTest : public MainRoadTest {
+protected:
+    ReplayOfALowerLevelTest() : MainRoadTest(12, 7) {}
+};
+
+TEST_F(ReplayOfALowerLevelTest, ALossOffersNextWhenTheNextLevelWasReached) {
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), 12);
+    StartPlay();
+    LoseBall();
+    RunSeconds(0.8f);
+    ASSERT_TRUE(Click("btnClose"));
+    Step();
+    ASSERT_TRUE(IsShown("ResultCanvas/Result/Ui/Buttons/btnNext"));
+    ASSERT_TRUE(Click("btnNext"));
+    EXPECT_EQ(Logic().TempLevel(), 8);
+}
+
+TEST_F(ReplayOfALowerLevelTest, ClearingItStoresTheLevelAfterItButKeepsTheReachedLevel) {
+    StartPlay();
+    ClearLevel();
+    RunSeconds(0.3f);
+    EXPECT_EQ(engine::Prefs::GetInt(UserDataUtil::kLevelKey), 8);
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), 12);
+}
+
+class LastLevelTest : public MainRoadTest {
+protected:
+    LastLevelTest() : MainRoadTest(999) {}
+};
+
+TEST_F(LastLevelTest, AClearOfTheLastLevelOffersNoNextAndARebuildStaysAt999) {
+    StartPlay();
+    ClearLevel();
+    RunSeconds(0.8f);
+    ASSERT_EQ(Logic().State(), State::Result);
+    EXPECT_EQ(engine::Prefs::GetInt(UserDataUtil::kLevelKey), 1000);
+    EXPECT_FALSE(IsShown("ResultCanvas/Result/Ui/Buttons/btnNext"));
+    Logic().ChangeState(State::Reset);
+    EXPECT_EQ(Logic().TempLevel(), 999);
+}
+
+TEST_F(MainRoadTest, TheCompletionLineComesOnRealTimeEvenWhenTheGameIsPaused) {
+    StartPlay();
+    LoseBall();
+    RunSeconds(0.2f);
+    ASSERT_EQ(Logic().State(), State::Result);
+    engine::Time::SetTimeScale(0);
+    RunSeconds(0.6f);
+    EXPECT_NE(Text("ResultCanvas/Result/PanelB/Progress"), "");
+    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace

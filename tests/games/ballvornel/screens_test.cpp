@@ -7,6 +7,7 @@
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/sphere_collider.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "games/ballvornel/ball/player_control.h"
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/gems/crystal.h"
+#include "games/ballvornel/input/input_manager.h"
 #include "games/ballvornel/play/game_content.h"
 #include "games/ballvornel/play/game_logic_separated.h"
 #include "games/ballvornel/screens/hud.h"
@@ -201,6 +203,52 @@ TEST_F(ScreensTest, TheBackKeyClosesOnlyAShowingMessageBox) {
     engine::Input::PushKey("Escape", false);
     EXPECT_FALSE(dialog->IsShowing());
     EXPECT_FALSE(box->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ballvornel::test
+
+namespace ballvornel::test {
+namespace {
+
+TEST_F(ScreensTest, AGemBurstFadesOutInTheLevelColour) {
+    std::vector<Crystal*> gems =
+        CurrentStage()->CurrentShape()->object().GetComponentsInChildren<Crystal>(true);
+    ASSERT_FALSE(gems.empty());
+    gems[0]->Setup(0, "Pattern8");
+    engine::ParticleSystem* burst = gems[0]->CreateParticle();
+    ASSERT_NE(burst, nullptr);
+    ASSERT_TRUE(burst->ColorOverLifetime().enabled);
+    const engine::Gradient& g = burst->ColorOverLifetime().color.gradientMax;
+    engine::Color start = g.Evaluate(0), end = g.Evaluate(1);
+    EXPECT_TRUE(Same(start, engine::Color::FromHex(0x264BC8)));
+    EXPECT_TRUE(Same(end, engine::Color::FromHex(0x264BC8)));
+    EXPECT_FLOAT_EQ(start.a, 1);
+    EXPECT_FLOAT_EQ(end.a, 0);
+}
+
+TEST_F(ScreensTest, AFingerPutDownAndLiftedTurnsNothingAndAPauseOnlyTracks) {
+    StartPlay();
+    engine::Transform& shape = CurrentStage()->CurrentShape()->transform();
+    glm::quat before = shape.Rotation();
+    engine::Input::PushTouch(0, engine::TouchAction::Down, 270, 480);
+    Step();
+    engine::Input::PushTouch(0, engine::TouchAction::Up, 270, 480);
+    Step(3);
+    EXPECT_EQ(shape.Rotation(), before);
+    Content().inputManager->Pause();
+    engine::Input::PushTouch(0, engine::TouchAction::Down, 270, 480);
+    Step();
+    engine::Input::PushTouch(0, engine::TouchAction::Move, 470, 480);
+    Step();
+    EXPECT_EQ(shape.Rotation(), before);
+    EXPECT_EQ(Content().inputManager->LastValue(), glm::vec3(0));
+    Content().inputManager->Resume();
+    engine::Input::PushTouch(0, engine::TouchAction::Move, 480, 480);
+    Step();
+    // Only the 10 pixels since the last position seen while paused count.
+    EXPECT_NEAR(Content().inputManager->LastValue().x, 10 * 0.1f * 0.005f, 1e-6f);
+    EXPECT_NE(shape.Rotation(), before);
 }
 
 }  // namespace
