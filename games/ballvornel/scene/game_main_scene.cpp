@@ -30,6 +30,7 @@
 #include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/haptic_manager.h"
 #include "games/ballvornel/services/ui_sound.h"
+#include "launcher/fade_in.h"
 #include "launcher/main_all.h"
 
 namespace ballvornel {
@@ -115,6 +116,7 @@ IdleUI* BuildIdleUI(Object* canvas) {
 ContinuePanel* BuildContinuePanel(Object* parent) {
     Object* root = Fill("ContinuePanel", parent);
     Paint(root, nullptr, engine::Color(0, 0, 0, 0.45f), true);
+    root->AddComponent<launcher::FadeIn>();
     auto* panel = root->AddComponent<ContinuePanel>();
     Object* window = Card("Window", root, kCentre, {0, 0}, {500, 420}, palette::kPaper);
     Label(Node("Title", window, kTop, {0, -40}, {460, 60}), "CONTINUE?", 48, palette::kInk);
@@ -132,6 +134,7 @@ ContinuePanel* BuildContinuePanel(Object* parent) {
 ResultControl* BuildResult(Object* canvas) {
     Object* root = Fill("Result", canvas);
     Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.35f), true);
+    root->AddComponent<launcher::FadeIn>();
     Fill("PanelA", root)->SetActive(false);
     Object* panel = Card("PanelB", root, kCentre, {0, 120}, {540, 520}, palette::kPaper);
     Label(Node("TxtSuccess", panel, kTop, {0, -30}, {500, 60}), "CLEARED!", 44, palette::kAccent);
