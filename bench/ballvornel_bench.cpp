@@ -25,7 +25,7 @@
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/play/game_logic_separated.h"
 #include "games/ballvornel/play/game_main.h"
-#include "launcher/physics_settings.h"
+#include "launcher/services/physics_settings.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_BallVornelTiltingFrame(benchmark::State& state) {
     engine::Templates::Clear();
     ballvornel::UserDataUtil::ResetAll();
     ballvornel::RegisterScenes();
-    launcher::PhysicsSettings::ApplyHeavy3D();
+    launcher::PhysicsSettings::Apply(ballvornel::kPhysics);
     engine::Runtime rt;
     rt.Start(ballvornel::kSceneName);
     rt.RunFrames(3, kDt);

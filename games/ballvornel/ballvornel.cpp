@@ -4,8 +4,8 @@
 #include "games/ballvornel/content/play_templates.h"
 #include "games/ballvornel/content/shape_catalogue.h"
 #include "games/ballvornel/screens/continue_panel.h"
-#include "launcher/game_registry.h"
-#include "launcher/main_all.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/main_all.h"
 
 namespace ballvornel {
 
@@ -18,6 +18,7 @@ void RegisterWithLauncher() {
     launcher::GameEntry entry;
     entry.index = launcher::MainAll::kPlayBallVornel;
     entry.scene = kSceneName;
+    entry.physics = kPhysics;
     entry.continueEntry = [] {
         if (ContinuePanel* panel = ContinuePanel::Current()) panel->VideoRW();
     };

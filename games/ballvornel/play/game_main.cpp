@@ -9,10 +9,11 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/resources/templates.h"
-#include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
 #include "games/ballvornel/ball/camera_control.h"
 #include "games/ballvornel/ball/player_control.h"
 #include "games/ballvornel/ball/player_trail.h"
+#include "games/ballvornel/ballvornel.h"
 #include "games/ballvornel/content/material_bank.h"
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/input/input_manager.h"
@@ -45,7 +46,7 @@ void GameMain::OnCreate() {
 }
 
 void GameMain::OnStart() {
-    engine::Runtime::SetFixedDeltaTime(kPhysicsStep);
+    engine::Time::SetFixedDeltaTime(kPhysics.fixedStep);
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     GameContent* content = content_.get();
     if (!content) {

@@ -20,7 +20,6 @@ class GameContent;
 class GameMain : public engine::Component {
 public:
     static constexpr const char* kGoalParticlePath = "FX/GoalParticle";
-    static constexpr float kPhysicsStep = 0.005f;
 
     static GameMain* Instance() { return instance_.get(); }
     // The level picked on the level map; 0 until then, kept for the rest of the run.

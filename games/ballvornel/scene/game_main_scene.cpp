@@ -30,8 +30,8 @@
 #include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/haptic_manager.h"
 #include "games/ballvornel/services/ui_sound.h"
-#include "launcher/fade_in.h"
-#include "launcher/main_all.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/views/fade_in.h"
 
 namespace ballvornel {
 

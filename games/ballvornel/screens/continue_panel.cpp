@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "games/ballvornel/rules/ab_test.h"
 #include "games/ballvornel/screens/widget_lookup.h"
-#include "launcher/ads_all.h"
-#include "launcher/my_tip_view.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/my_tip_view.h"
 
 namespace ballvornel {
 

@@ -9,7 +9,7 @@
 #include "games/ballvornel/screens/continue_panel.h"
 #include "games/ballvornel/screens/progress_gauge.h"
 #include "games/ballvornel/screens/widget_lookup.h"
-#include "launcher/ads_all.h"
+#include "launcher/services/ads_all.h"
 
 namespace ballvornel {
 

@@ -23,14 +23,14 @@
 #include "games/ballvornel/play/game_main.h"
 #include "games/ballvornel/stage/stage.h"
 #include "games/ballvornel/stage/stage_shape.h"
-#include "launcher/ads_all.h"
-#include "launcher/ads_network.h"
-#include "launcher/ads_pump.h"
-#include "launcher/game_registry.h"
-#include "launcher/keep_across_scenes.h"
-#include "launcher/main_all.h"
-#include "launcher/my_tip_view.h"
-#include "launcher/physics_settings.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
+#include "launcher/services/ads_pump.h"
+#include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
+#include "launcher/services/physics_settings.h"
 
 namespace ballvornel::test {
 

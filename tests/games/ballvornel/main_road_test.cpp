@@ -17,7 +17,7 @@
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/result_control.h"
 #include "games/ballvornel/stage/stage.h"
-#include "launcher/ads_pump.h"
+#include "launcher/services/ads_pump.h"
 
 namespace ballvornel::test {
 namespace {

@@ -1,0 +1,61 @@
+// The real executable, replayed from the launcher into BallVornel: a start tap, the swipes that roll
+// the ball through every shape of level 1, and back to the menu with BackMM.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunArcade(const std::string& args) {
+    std::string command = std::string(ARCADE_BINARY) + " " + args + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+class ArcadeReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ballvornel-replay-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (!fs::exists(ARCADE_BINARY)) GTEST_SKIP() << "the arcade binary is not built";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Dir(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(ArcadeReplay, FromTheLauncherSwipesClearTheFirstLevelAndBackMMReturns) {
+    std::string replay =
+        std::string(ARCADE_SOURCE_DIR) + "/tests/games/ballvornel/data/clear_level_one.replay";
+    std::string common = "--headless --size 540x960 --dt 0.016666667 --replay " + replay + " --dump-scene";
+
+    std::string inGame = RunArcade(common + " --frames 700 --data-dir " + Dir("a"));
+    EXPECT_EQ(inGame.rfind("GameMain\n", 0), 0u) << inGame.substr(0, 200);
+    EXPECT_NE(inGame.find("\nPlayerBody1\tactive"), std::string::npos) << "a ball is in play";
+    EXPECT_EQ(inGame.find("\nCanvas/IdleUI\tactive"), std::string::npos) << "the start menu has gone";
+
+    std::string cleared = RunArcade(common + " --frames 990 --dump-prefs --data-dir " + Dir("b"));
+    EXPECT_NE(cleared.find("levelballvornel\tint\t2"), std::string::npos) << "level 1 was cleared";
+    EXPECT_NE(cleared.find("\nResultCanvas/Result\tactive"), std::string::npos) << "the result screen is up";
+
+    std::string back = RunArcade(common + " --frames 1380 --data-dir " + Dir("c"));
+    EXPECT_EQ(back.rfind("MainMenu\n", 0), 0u) << back.substr(0, 200);
+}
+
+}  // namespace
