@@ -25,6 +25,9 @@ shots=(
   "twistpath_home|345|twistpath_home.txt|Canvas/StartMenu"
   "twistpath_play|600|twistpath_play.txt|Canvas/GameMenu"
   "twistpath_settings|360|twistpath_settings.txt|Canvas/Settings"
+  "ballvornel_start|360|ballvornel_wait.txt|Canvas/IdleUI"
+  "ballvornel_play|385|ballvornel_clear.txt|PlayerBody1"
+  "ballvornel_result|520|ballvornel_clear.txt|ResultCanvas/Result"
 )
 
 cd "$(dirname "$0")/.."
