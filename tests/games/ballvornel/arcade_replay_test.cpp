@@ -5,25 +5,17 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "games/game_test_scene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunArcade(const std::string& args) {
-    std::string command = std::string(ARCADE_BINARY) + " " + args + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
+    return games_test::RunArcade(ARCADE_BINARY, args);
 }
 
 class ArcadeReplay : public ::testing::Test {

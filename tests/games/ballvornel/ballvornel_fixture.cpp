@@ -1,5 +1,7 @@
 #include "ballvornel_fixture.h"
 
+#include "games/game_test_scene.h"
+
 #include <chrono>
 
 #include "engine/core/object.h"
@@ -35,18 +37,10 @@
 namespace ballvornel::test {
 
 BallVornelTest::BallVornelTest(int level, int mapLevel, glm::ivec2 screen) {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(1);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
+    games_test::ResetHeadlessWorld(1);
+    engine::Screen::SetWindowSize(screen.x, screen.y);
     if (level > 0) engine::Prefs::SetInt(UserDataUtil::kLevelKey, level);
     engine::Clock::Set(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(screen.x, screen.y);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    launcher::GameRegistry::Clear();
-    engine::SceneList::Add("Boot", [] {});
     RegisterScenes();
     RegisterWithLauncher();
     UserDataUtil::ResetAll();
@@ -119,19 +113,11 @@ glm::vec3 BallVornelTest::BallPosition() const {
 }
 
 engine::Object* BallVornelTest::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return games_test::FindInScene(rt_, path);
 }
 
 bool BallVornelTest::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return games_test::IsShownInScene(rt_, path);
 }
 
 }  // namespace ballvornel::test

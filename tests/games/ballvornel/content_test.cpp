@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "template_world.h"
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -29,19 +31,7 @@
 namespace ballvornel {
 namespace {
 
-class ContentTest : public testing::Test {
-protected:
-    ContentTest() {
-        engine::Log::SetEnabled(false);
-        engine::SceneList::Clear();
-        engine::Templates::Clear();
-        engine::SceneList::Add("Empty", [] {});
-        RegisterTemplates();
-        rt_.Start("Empty");
-    }
-    engine::LogCapture log_;
-    engine::Runtime rt_;
-};
+using ContentTest = test::TemplateWorldTest;
 
 TEST_F(ContentTest, TheCatalogueHasAtLeastTwelveKindsEachWithAGoalAFloorAndAFlagMarker) {
     EXPECT_GE(ShapeKinds().size(), 12u);

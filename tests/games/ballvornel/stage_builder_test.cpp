@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "template_world.h"
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -22,15 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StageBuilderTest : public testing::Test {
+class StageBuilderTest : public test::TemplateWorldTest {
 protected:
     StageBuilderTest() {
-        engine::Log::SetEnabled(false);
-        engine::SceneList::Clear();
-        engine::Templates::Clear();
-        engine::SceneList::Add("Empty", [] {});
-        RegisterTemplates();
-        rt_.Start("Empty");
         previousRoot_ = engine::Resources::AssetRoot();
         root_ = fs::temp_directory_path() / ("ballvornel-levels-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "ballvornel/Level3");
@@ -51,8 +47,6 @@ protected:
         std::ofstream(root_ / "ballvornel/Level3" / (std::to_string(level) + ".txt")) << text;
     }
 
-    engine::LogCapture log_;
-    engine::Runtime rt_;
     fs::path root_, previousRoot_;
 };
 
