@@ -51,10 +51,17 @@ int ScoreStep(int level) {
 
 }  // namespace
 
+bool GameLogicSeparated::MapAvailable() {
+    return engine::SceneList::IndexOf(ABTest::IsMap2Enabled() ? kMapScene : "Map") >= 0;
+}
+
 void GameLogicSeparated::Setup(GameMain& gameMain, GameContent& gameContent, int level) {
     gameMain_ = &gameMain;
     gameContent_ = &gameContent;
     level_ = level;
+    // A build without the level map keeps its map buttons hidden rather than leaving play for nothing.
+    bool map = MapAvailable();
+    if (!map) engine::Log::Warning("The level map is not in this build; its buttons are hidden");
     if (ResultControl* result = gameContent.resultControl.get()) {
         if (auto* canvas = result->object().GetComponentInParent<engine::ui::Canvas>(true)) {
             bool throughCamera = ABTest::IsPositiveDeath() || ABTest::IsNewScoreLogic();
@@ -65,15 +72,17 @@ void GameLogicSeparated::Setup(GameMain& gameMain, GameContent& gameContent, int
         result->onClickNext = [this] { OnNextClick(); };
         result->onClickRetry = [this] { OnRetryClick(); };
         result->onClickMap = [this] {
-            if (state_ == GameState::Result) ChangeState(GameState::Map);
+            if (state_ == GameState::Result && MapAvailable()) ChangeState(GameState::Map);
         };
+        result->SetMapAvailable(map);
     }
     if (IdleUI* idle = gameContent.idleUI.get()) {
         idle->onClickLeft = [this] { OnLeftClick(); };
         idle->onClickRight = [this] { OnRightClick(); };
         idle->onClickMap = [this] {
-            if (state_ == GameState::WaitingToStart) ChangeState(GameState::Map);
+            if (state_ == GameState::WaitingToStart && MapAvailable()) ChangeState(GameState::Map);
         };
+        idle->SetMapAvailable(map);
     }
     if (Hud* hud = gameContent.hud.get()) hud->onClickStart = [this] { startClicked_ = true; };
     environmentList_ = Constant::GetEnvironmentDataList();

@@ -51,6 +51,8 @@ public:
     void OnLand(int index, int num);
     bool ShouldDisplayInterstitial() const;
     bool IsOverInterstitialDuration() const;
+    // The build holds the level map's scene.
+    static bool MapAvailable();
 
     GameState State() const { return state_; }
     int TempLevel() const { return tempLevel_; }

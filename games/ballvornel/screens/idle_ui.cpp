@@ -42,7 +42,7 @@ void IdleUI::OnStart() {
     bind(mapButton_, &onClickMap);
     bind(leftButton_, &onClickLeft);
     bind(rightButton_, &onClickRight);
-    if (auto* b = mapButton_.get()) b->object().SetActive(ABTest::AnyMap());
+    if (auto* b = mapButton_.get()) b->object().SetActive(ABTest::AnyMap() && mapAvailable_);
     if (auto* b = leftButton_.get()) b->object().SetActive(ABTest::IsNewSkin());
     if (auto* b = rightButton_.get()) b->object().SetActive(ABTest::IsNewSkin());
     HideUnlockCondition();
@@ -55,6 +55,11 @@ void IdleUI::Show() {
     if (auto* main = mainPanel_.get()) main->SetActive(true);
     if (auto* settings = settingPanel_.get()) settings->SetActive(false);
     object().SetActive(true);
+}
+
+void IdleUI::SetMapAvailable(bool available) {
+    mapAvailable_ = available;
+    if (auto* b = mapButton_.get()) b->object().SetActive(ABTest::AnyMap() && available);
 }
 
 void IdleUI::Hide() {

@@ -30,6 +30,8 @@ public:
     void HideNotification();
     void ShowUnlockCondition(const std::string& text, float rate);
     void HideUnlockCondition();
+    // Hides the map button while the build has no level map to open.
+    void SetMapAvailable(bool available);
 
     void OnCreate() override;
     void OnStart() override;
@@ -40,6 +42,7 @@ private:
     engine::Ref<engine::Object> mainPanel_, settingPanel_, unlockCondition_;
     engine::Ref<engine::ui::Image> notificationIcon_, unlockProgress_;
     engine::Ref<engine::ui::Text> unlockText_;
+    bool mapAvailable_ = true;
 };
 
 }  // namespace ballvornel

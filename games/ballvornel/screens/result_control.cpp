@@ -29,6 +29,7 @@ void ResultControl::OnCreate() {
     txtFailure_ = ChildObject(object(), "PanelB/TxtFailure");
     buttons_ = ChildObject(object(), "Ui/Buttons");
     nextButton_ = ChildObject(object(), "Ui/Buttons/btnNext");
+    mapButton_ = ChildObject(object(), "Ui/Buttons/btnMap");
     gauge_ = ChildComponent<ProgressGauge>(object(), "PanelB/ProgressGauge");
     progressText_ = ChildComponent<engine::ui::Text>(object(), "PanelB/Progress");
     scoreText_ = ChildComponent<engine::ui::Text>(object(), "PanelB/Score");
@@ -120,6 +121,10 @@ void ResultControl::OnRetryClick() {
 
 void ResultControl::OnMapClick() {
     if (ABTest::AnyMap() && onClickMap) onClickMap();
+}
+
+void ResultControl::SetMapAvailable(bool available) {
+    if (auto* map = mapButton_.get()) map->SetActive(available);
 }
 
 void ResultControl::OnBgClick() {

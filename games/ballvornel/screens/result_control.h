@@ -40,6 +40,8 @@ public:
     void OnRetryClick();
     void OnMapClick();
     void OnBgClick();
+    // Hides the map button while the build has no level map to open.
+    void SetMapAvailable(bool available);
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -49,7 +51,8 @@ private:
     void EndOpening();
 
     engine::Ref<ContinuePanel> continuePanel_;
-    engine::Ref<engine::Object> panelA_, panelB_, ui_, txtSuccess_, txtFailure_, buttons_, nextButton_;
+    engine::Ref<engine::Object> panelA_, panelB_, ui_, txtSuccess_, txtFailure_, buttons_, nextButton_,
+        mapButton_;
     engine::Ref<ProgressGauge> gauge_;
     engine::Ref<engine::ui::Text> progressText_, scoreText_, crystalText_;
     State state_ = State::Idle;

@@ -5,6 +5,7 @@
 
 #include "ballvornel_fixture.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
@@ -18,6 +19,7 @@
 #include "games/ballvornel/screens/result_control.h"
 #include "games/ballvornel/stage/stage.h"
 #include "launcher/services/ads_pump.h"
+#include "launcher/services/main_all.h"
 
 namespace ballvornel::test {
 namespace {
@@ -289,6 +291,41 @@ TEST_F(MainRoadTest, TheCompletionLineComesOnRealTimeEvenWhenTheGameIsPaused) {
     RunSeconds(0.6f);
     EXPECT_NE(Text("ResultCanvas/Result/PanelB/Progress"), "");
     engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace ballvornel::test
+
+namespace ballvornel::test {
+namespace {
+
+TEST_F(MainRoadTest, WithoutTheLevelMapInTheBuildItsButtonsAreHiddenAndPlayStays) {
+    ASSERT_FALSE(GameLogicSeparated::MapAvailable());
+    EXPECT_FALSE(IsShown("Canvas/IdleUI/MainPanel/btnMap"));
+    StartPlay();
+    LoseBall();
+    RunSeconds(0.8f);
+    ASSERT_TRUE(Click("btnClose"));
+    Step();
+    EXPECT_FALSE(IsShown("ResultCanvas/Result/Ui/Buttons/btnMap"));
+    Content().resultControl->OnMapClick();
+    EXPECT_EQ(Logic().State(), State::Result);
+}
+
+class WithMapSceneTest : public MainRoadTest {
+protected:
+    WithMapSceneTest() {
+        engine::SceneList::Add(GameLogicSeparated::kMapScene, [] { engine::Object::Create("MapRoot"); });
+        launcher::MainAll::PlayBallVornel();
+        Step(2);
+    }
+};
+
+TEST_F(WithMapSceneTest, TheMenuMapButtonLeavesForTheMapWhileWaiting) {
+    EXPECT_TRUE(IsShown("Canvas/IdleUI/MainPanel/btnMap"));
+    ASSERT_TRUE(Click("btnMap"));
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), GameLogicSeparated::kMapScene);
 }
 
 }  // namespace
