@@ -93,13 +93,15 @@ IdleUI* BuildIdleUI(Object* canvas) {
                nullptr);
     Object* main = Fill("MainPanel", root);
     Label(Node("Title", main, kCentre, {0, -300}, {560, 70}), "TAP TO START", 44, palette::kPaper);
-    PillButton("btnMap", main, kBottom, {-130, 70}, {220, 84}, "MAP", palette::kInk.WithAlpha(0.7f), nullptr);
-    PillButton("btnShop", main, kBottom, {130, 70}, {220, 84}, "BALLS", palette::kInk.WithAlpha(0.7f),
+    PillButton("btnMap", main, kBottom, {-130, 150}, {220, 84}, "MAP", palette::kInk.WithAlpha(0.7f),
                nullptr);
-    Paint(Node("Notification", main, kBottom, {222, 130}, {26, 26}), engine::Sprite::Circle(1),
+    engine::ui::Button* shop = PillButton("btnShop", main, kBottom, {130, 150}, {220, 84}, "BALLS",
+                                          palette::kInk.WithAlpha(0.7f), nullptr);
+    // The new-achievement dot rides on the shop button's corner.
+    Paint(Node("Notification", &shop->object(), {1, 1}, {6, 6}, {26, 26}), engine::Sprite::Circle(1),
           palette::kAccent);
     Object* settings = Fill("SettingPanel", root);
-    PillButton("btnPrivacy", settings, kBottom, {0, 70}, {300, 84}, "PRIVACY", palette::kInk.WithAlpha(0.7f),
+    PillButton("btnPrivacy", settings, kBottom, {0, 150}, {300, 84}, "PRIVACY", palette::kInk.WithAlpha(0.7f),
                nullptr);
     PillButton("btnLeft", root, {0, 0.5f}, {20, 0}, {84, 84}, "<", palette::kInk.WithAlpha(0.6f), nullptr);
     PillButton("btnRight", root, {1, 0.5f}, {-20, 0}, {84, 84}, ">", palette::kInk.WithAlpha(0.6f), nullptr);

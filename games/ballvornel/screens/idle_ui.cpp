@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "games/ballvornel/data/achievement_util.h"
 #include "games/ballvornel/rules/ab_test.h"
@@ -19,7 +20,7 @@ void IdleUI::OnCreate() {
     rightButton_ = ChildComponent<Button>(object(), "btnRight");
     mainPanel_ = ChildObject(object(), "MainPanel");
     settingPanel_ = ChildObject(object(), "SettingPanel");
-    notificationIcon_ = ChildComponent<engine::ui::Image>(object(), "MainPanel/Notification");
+    notificationIcon_ = ChildComponent<engine::ui::Image>(object(), "MainPanel/btnShop/Notification");
     unlockCondition_ = ChildObject(object(), "UnlockCondition");
     unlockText_ = ChildComponent<engine::ui::Text>(object(), "UnlockCondition/Text");
     unlockProgress_ = ChildComponent<engine::ui::Image>(object(), "UnlockCondition/Progress");
@@ -60,6 +61,10 @@ void IdleUI::Show() {
 void IdleUI::SetMapAvailable(bool available) {
     mapAvailable_ = available;
     if (auto* b = mapButton_.get()) b->object().SetActive(ABTest::AnyMap() && available);
+    // Alone, the shop button takes the middle.
+    if (auto* shop = shopButton_.get())
+        if (auto* rect = shop->object().GetComponent<engine::ui::RectTransform>(); rect && !available)
+            rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
 }
 
 void IdleUI::Hide() {

@@ -1,7 +1,7 @@
 #pragma once
 // The menu shown while a level waits to start: settings toggle, map and shop buttons, the new-
 // achievement dot, and the environment choice of the new-skin variant. Children: "btnSetting",
-// "MainPanel" (with "btnMap", "btnShop", "Notification"), "SettingPanel" (with "btnPrivacy"),
+// "MainPanel" (with "btnMap", "btnShop" and its "Notification"), "SettingPanel" (with "btnPrivacy"),
 // "btnLeft", "btnRight", "UnlockCondition" (with "Text" and "Progress").
 
 #include <functional>
