@@ -9,7 +9,7 @@ packages=(
   libstb-dev libglm-dev libbox2d-dev libbullet-dev libpugixml-dev
   libssl-dev libcurl4-openssl-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdg-utils
+  xdg-utils python3
 )
 
 missing=()

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +94,9 @@ TEST_F(ContentTest, EveryLevelBuildsAndTheGemTableCountsItsGems) {
 }
 
 TEST_F(ContentTest, TheCommittedLevelsAreWhatTheGeneratorWrites) {
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "ballvornel_levels_check";
+    // One folder per process, so a second copy of the suite running beside this one never shares it.
+    std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("ballvornel_levels_check-" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     std::string command = "python3 \"" ARCADE_SOURCE_DIR "/tools/ballvornel_levels/generate.py\" \"" +
                           out.string() + "\" > /dev/null";
