@@ -1,7 +1,8 @@
 #pragma once
 // A 3D rigid body: the colliders on its object and on descendants without a nearer body move with it.
 // Dynamic bodies are simulated and write their pose back to the transform after each step; kinematic
-// ones follow their transform and push dynamic bodies with the velocity of that motion.
+// ones follow their transform and push dynamic bodies with the velocity of that motion; nothing they touch
+// moves or turns them.
 
 #include <memory>
 #include <vector>

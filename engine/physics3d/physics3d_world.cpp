@@ -746,6 +746,9 @@ void Physics3DWorld::ApplyBodyType(Body& body) {
         if (!body.kinematicApplied_) body.heldVelocity_ = glm::vec3(0);
         body.kinematicApplied_ = true;
         rb.setMassProps(0, btVector3(0, 0, 0));
+        // Bullet refreshes the world inertia only for bodies it integrates; a stale one from before lets
+        // the solver spin the kinematic body away under what rests on it, which then sinks in.
+        rb.updateInertiaTensor();
         // Mass 0 marks a Bullet body static, which would leave it out of the kinematic velocity pass.
         rb.setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) &
                              ~btCollisionObject::CF_STATIC_OBJECT);
