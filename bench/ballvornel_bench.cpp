@@ -5,13 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <vector>
 
+#include "bench/frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -32,12 +28,6 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFramesPerCircle = 150;
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 void BM_BallVornelTiltingFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Prefs::Use(engine::PrefStore::InMemory());
@@ -55,8 +45,7 @@ void BM_BallVornelTiltingFrame(benchmark::State& state) {
 
     float cx = engine::Screen::Width() * 0.5f, cy = engine::Screen::Height() * 0.5f;
     float radius = engine::Screen::Width() * 0.3f;
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
+    bench::FrameTimes frames;
     long frame = 0;
     int tries = 0;
     bool down = false;
@@ -75,15 +64,10 @@ void BM_BallVornelTiltingFrame(benchmark::State& state) {
             engine::Input::PushTouch(0, down ? engine::TouchAction::Move : engine::TouchAction::Down, x, y);
             down = true;
         }
-        auto start = std::chrono::steady_clock::now();
-        rt.Step(kDt);
-        auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frames.Time([&] { rt.Step(kDt); });
         ++frame;
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    frames.Report(state);
     state.counters["tries"] = tries;
     state.counters["score"] = ballvornel::UserDataUtil::GetBestScore();
     launcher::PhysicsSettings::ApplyDefaults();

@@ -4,13 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <vector>
 
+#include "bench/frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -31,12 +27,6 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kSweepFrames = 150;
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_FloataraPlayFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
@@ -67,17 +57,11 @@ void BM_FloataraPlayFrame(benchmark::State& state) {
     // Until the second section is on its way in.
     while (floatara::Spawner::levelCount < 1 && frame < 60 * 30) drag();
 
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        drag();
-        auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frames.Time(drag);
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    frames.Report(state);
     state.counters["sections"] = floatara::Spawner::levelCount + 1;
     state.counters["score"] = floatara::ScoreController::score;
     engine::Prefs::Use(nullptr);

@@ -4,12 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
-#include <vector>
 
+#include "bench/frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -32,12 +29,6 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kCruise = 1.6f;  // how far above the live hoop the ball is kept
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void Touch(engine::TouchAction action) {
     engine::Input::PushTouch(0, action, engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.6f);
@@ -69,8 +60,7 @@ void BM_SkyhoopEndlessFlight(benchmark::State& state) {
     rt.RunFrames(30, kDt);
 
     skyhoop::Wingball& ball = *skyhoop::Wingball::i();
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
+    bench::FrameTimes frames;
     int fewestAhead = 1000;
     bool held = false;
     for (auto _ : state) {
@@ -85,15 +75,10 @@ void BM_SkyhoopEndlessFlight(benchmark::State& state) {
             held = true;
         }
         if (hoop && p.x > hoop->GetX() - 1.5f) skyhoop::Neuron::PassHoop(2);
-        auto start = std::chrono::steady_clock::now();
-        rt.Step(kDt);
-        auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frames.Time([&] { rt.Step(kDt); });
         fewestAhead = std::min(fewestAhead, HoopsAhead());
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    frames.Report(state);
     state.counters["hoops_passed"] = skyhoop::Stats::i()->GetLastHoopsPassed();
     state.counters["fewest_hoops_ahead"] = fewestAhead;
     state.counters["still_playing"] = skyhoop::App::GetState() == skyhoop::App::State::Playing;

@@ -4,12 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "bench/frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -31,12 +26,6 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFramesPerBasket = 90;
 constexpr int kFramesPerTap = 25;
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 void BM_SwishboltEndlessFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Prefs::Use(engine::PrefStore::InMemory());
@@ -52,8 +41,7 @@ void BM_SwishboltEndlessFrame(benchmark::State& state) {
 
     swishbolt::GameManager* manager = swishbolt::GameManager::Instance();
     auto* mode = static_cast<swishbolt::NormalGameMode*>(manager->NormalGameMode());
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
+    bench::FrameTimes frames;
     long frame = 0;
     for (auto _ : state) {
         if (frame % kFramesPerTap == 0) {
@@ -66,15 +54,10 @@ void BM_SwishboltEndlessFrame(benchmark::State& state) {
         if (frame % kFramesPerBasket == kFramesPerBasket - 1 && mode->CurrentBall() && mode->CurrentHoop())
             manager->OnBallEnterHoop(mode->CurrentBall(), mode->CurrentHoop(),
                                      frame % (2 * kFramesPerBasket) != 0);
-        auto start = std::chrono::steady_clock::now();
-        rt.Step(kDt);
-        auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frames.Time([&] { rt.Step(kDt); });
         ++frame;
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    frames.Report(state);
     state.counters["score"] = mode->Score();
     engine::Prefs::Use(nullptr);
 }

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -18,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bench/frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -42,25 +41,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::Median;
 using twistpath::templates::BallTuning;
 
 constexpr int kLevel = 106;  // 500 balls
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 600;
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 void BM_LayoutsOfLevelsOneToThreeHundred(benchmark::State& state) {
     engine::Log::SetEnabled(false);
@@ -263,7 +249,7 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     state.counters["raw_ms"] = Median(raw);
     state.counters["engine/raw"] = Median(physics) / std::max(Median(raw), 1e-9);
     state.counters["other_ms"] = Median(others);
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_PlayFrameWithFiveHundredBalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 
