@@ -3,71 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "support/arcade_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using arcade_run::RunResult;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the binary with an argument vector (no shell), collecting its standard output.
-RunResult RunArcade(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string binary = ARCADE_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeFds[2];
-    RunResult result;
-    if (pipe(pipeFds) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer.data(), buffer.size())) > 0) result.out.append(buffer.data(), n);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-class ArcadeLauncher : public ::testing::Test {
+class ArcadeLauncher : public arcade_run::ArcadeRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("arcade-launcher-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    ArcadeLauncher() : ArcadeRunTest({ARCADE_BINARY, "arcade-launcher"}) {}
 };
 
 TEST_F(ArcadeLauncher, AReplayGoesIntoTheMenuIntoAGameAndBack) {

@@ -3,38 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "games/game_test_scene.h"
+#include "support/arcade_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string RunArcade(const std::string& args) {
-    return games_test::RunArcade(ARCADE_BINARY, args);
-}
-
-class ArcadeReplay : public ::testing::Test {
+class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("floatara-replay-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        if (!fs::exists(ARCADE_BINARY)) GTEST_SKIP() << "the arcade binary is not built";
-        std::string probe =
-            RunArcade("--headless --scene FloataraGame --frames 2 --dump-scene --data-dir " + Dir("probe"));
-        if (probe.find("\nGameSystem\t") == std::string::npos)
-            GTEST_SKIP() << "the app does not register the Floatara scene";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Dir(const std::string& name) const { return (dir_ / name).string(); }
-
-    fs::path dir_;
+    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "floatara-replay", "FloataraGame"}) {}
 };
 
 // At 30 frames a second: the start-up screens reach the menu before frame 300. Nobody guards the

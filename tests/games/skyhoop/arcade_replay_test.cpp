@@ -2,42 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/arcade_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string RunArcade(const std::string& args) {
-    std::string command = std::string(ARCADE_BINARY) + " " + args + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
-
-class ArcadeReplay : public ::testing::Test {
+class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("skyhoop-replay-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        if (!fs::exists(ARCADE_BINARY)) GTEST_SKIP() << "the arcade binary is not built";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Dir(const std::string& name) const { return (dir_ / name).string(); }
-
-    fs::path dir_;
+    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "skyhoop-replay"}) {}
 };
 
 // At 30 frames a second: the start-up screens reach the menu before frame 300. The game opens in
