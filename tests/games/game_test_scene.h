@@ -1,10 +1,8 @@
 #pragma once
 // What the games' fixtures do to a headless runtime: a clean engine state to load a game into,
-// lookups of scene objects by path, and a run of the real executable.
+// the launcher's services a game finds when the launcher enters it, and lookups of scene objects by path.
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/log.h"
@@ -18,7 +16,12 @@
 #include "engine/render/screen.h"
 #include "engine/resources/templates.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/text.h"
+#include "launcher/services/ads_all.h"
+#include "launcher/services/ads_network.h"
 #include "launcher/services/game_registry.h"
+#include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/my_tip_view.h"
 
 namespace games_test {
 
@@ -54,17 +57,18 @@ inline bool IsShownInScene(const engine::Runtime& rt, const std::string& path) {
     return o && o->ActiveInHierarchy();
 }
 
-// The standard output of the arcade binary run with these arguments (the test's own words).
-inline std::string RunArcade(const std::string& binary, const std::string& args) {
-    std::string command = binary + " " + args + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
+// The launcher's services as the app keeps them across scenes: the advert facade and its adapter in
+// "Services", the toast in an object of its own because it hides that object. Returns "Services".
+inline engine::Object* AddLauncherServices() {
+    engine::Object* services = engine::Object::Create("Services");
+    services->AddComponent<launcher::KeepAcrossScenes>();
+    services->AddComponent<launcher::AdsNetwork>();
+    services->AddComponent<launcher::AdsAll>();
+    engine::Object* toastView = engine::Object::Create("ToastView");
+    toastView->AddComponent<launcher::KeepAcrossScenes>();
+    auto* toast = toastView->AddComponent<launcher::MyTipView>();
+    toast->SetLabel(engine::Object::Create("Toast", toastView)->AddComponent<engine::ui::Text>());
+    return services;
 }
 
 }  // namespace games_test

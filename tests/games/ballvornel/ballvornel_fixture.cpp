@@ -25,11 +25,8 @@
 #include "games/ballvornel/play/game_main.h"
 #include "games/ballvornel/stage/stage.h"
 #include "games/ballvornel/stage/stage_shape.h"
-#include "launcher/services/ads_all.h"
-#include "launcher/services/ads_network.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
-#include "launcher/services/keep_across_scenes.h"
 #include "launcher/services/main_all.h"
 #include "launcher/services/my_tip_view.h"
 #include "launcher/services/physics_settings.h"
@@ -47,15 +44,7 @@ BallVornelTest::BallVornelTest(int level, int mapLevel, glm::ivec2 screen) {
     GameMain::s_Level = mapLevel;
     rt_.Start("Boot");
 
-    engine::Object* services = engine::Object::Create("Services");
-    services->AddComponent<launcher::KeepAcrossScenes>();
-    services->AddComponent<launcher::AdsNetwork>();
-    services->AddComponent<launcher::AdsAll>();
-    engine::Object* toastView = engine::Object::Create("ToastView");
-    toastView->AddComponent<launcher::KeepAcrossScenes>();
-    auto* toast = toastView->AddComponent<launcher::MyTipView>();
-    engine::Object* label = engine::Object::Create("Toast", toastView);
-    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    games_test::AddLauncherServices();
     Step();
     launcher::MainAll::PlayBallVornel();
     Step(2);

@@ -24,11 +24,8 @@
 #include "games/floatara/play/score_controller.h"
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/screens/iphone_x_scaler.h"
-#include "launcher/services/ads_all.h"
-#include "launcher/services/ads_network.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
-#include "launcher/services/keep_across_scenes.h"
 #include "launcher/services/main_all.h"
 #include "launcher/services/my_tip_view.h"
 
@@ -60,15 +57,7 @@ FloataraTest::FloataraTest() {
     RegisterWithLauncher();
     rt_.Start("Boot");
 
-    services_ = engine::Object::Create("Services");
-    services_->AddComponent<launcher::KeepAcrossScenes>();
-    services_->AddComponent<launcher::AdsNetwork>();
-    services_->AddComponent<launcher::AdsAll>();
-    engine::Object* toastView = engine::Object::Create("ToastView");
-    toastView->AddComponent<launcher::KeepAcrossScenes>();
-    auto* toast = toastView->AddComponent<launcher::MyTipView>();
-    engine::Object* label = engine::Object::Create("Toast", toastView);
-    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    services_ = games_test::AddLauncherServices();
     Step();
     launcher::MainAll::PlayFloatara();
     Step(2);

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
+#include "games/game_test_scene.h"
+
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/prefs/pref_store.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
-#include "engine/resources/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/click_button.h"
 #include "engine/ui/text.h"
@@ -24,10 +21,6 @@
 #include "games/skyhoop/skyhoop.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/state/parameters.h"
-#include "launcher/services/ads_all.h"
-#include "launcher/services/ads_network.h"
-#include "launcher/services/game_registry.h"
-#include "launcher/services/keep_across_scenes.h"
 #include "launcher/services/main_all.h"
 #include "launcher/services/my_tip_view.h"
 #include "launcher/services/physics_settings.h"
@@ -35,31 +28,15 @@
 namespace skyhoop::test {
 
 SkyhoopPlay::SkyhoopPlay() {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(5);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
+    games_test::ResetHeadlessWorld(5);
     launcher::PhysicsSettings::ApplyDefaults();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    launcher::GameRegistry::Clear();
     CleanUpStatics();
     Challenge::SetMirrorView(false);
-    engine::SceneList::Add("Boot", [] {});
     engine::SceneList::Add("LoadingBackMM", [] {});
     RegisterScenes();
     RegisterWithLauncher();
     rt_.Start("Boot");
-    engine::Object* services = engine::Object::Create("Services");
-    services->AddComponent<launcher::KeepAcrossScenes>();
-    services->AddComponent<launcher::AdsNetwork>();
-    services->AddComponent<launcher::AdsAll>();
-    engine::Object* toastView = engine::Object::Create("ToastView");
-    toastView->AddComponent<launcher::KeepAcrossScenes>();
-    auto* toast = toastView->AddComponent<launcher::MyTipView>();
-    toast->SetLabel(engine::Object::Create("Toast", toastView)->AddComponent<engine::ui::Text>());
+    games_test::AddLauncherServices();
     Step();
 }
 
@@ -180,19 +157,11 @@ Challenge& SkyhoopPlay::ChallengeNumber(int number) const {
 }
 
 engine::Object* SkyhoopPlay::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return games_test::FindInScene(rt_, path);
 }
 
 bool SkyhoopPlay::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return games_test::IsShownInScene(rt_, path);
 }
 
 std::string SkyhoopPlay::TextOf(const std::string& path) const {

@@ -13,10 +13,7 @@
 #include "games/swishbolt/rules/inventory_manager.h"
 #include "games/swishbolt/screens/ui_manager.h"
 #include "games/swishbolt/swishbolt.h"
-#include "launcher/services/ads_all.h"
-#include "launcher/services/ads_network.h"
 #include "launcher/services/ads_pump.h"
-#include "launcher/services/keep_across_scenes.h"
 #include "launcher/services/main_all.h"
 #include "launcher/services/my_tip_view.h"
 
@@ -28,16 +25,7 @@ SwishboltTest::SwishboltTest() {
     RegisterWithLauncher();
     rt_.Start("Boot");
 
-    services_ = engine::Object::Create("Services");
-    services_->AddComponent<launcher::KeepAcrossScenes>();
-    services_->AddComponent<launcher::AdsNetwork>();
-    services_->AddComponent<launcher::AdsAll>();
-    // The toast hides its own object, so it keeps one of its own.
-    engine::Object* toastView = engine::Object::Create("ToastView");
-    toastView->AddComponent<launcher::KeepAcrossScenes>();
-    auto* toast = toastView->AddComponent<launcher::MyTipView>();
-    engine::Object* label = engine::Object::Create("Toast", toastView);
-    toast->SetLabel(label->AddComponent<engine::ui::Text>());
+    services_ = games_test::AddLauncherServices();
     Step();
     launcher::MainAll::PlaySwishbolt();
     // The load, the scene's first frame (mode, pools), and the hoops' first frame.

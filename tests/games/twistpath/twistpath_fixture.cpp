@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "games/game_test_scene.h"
+
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
-#include "engine/resources/templates.h"
 #include "engine/ui/click_button.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/play/game_mgr.h"
@@ -36,15 +35,7 @@ T& Only() {
 }  // namespace
 
 TwistpathTest::TwistpathTest() {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(5);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    engine::SceneList::Add("Boot", [] {});
+    games_test::ResetHeadlessWorld(5);
     RegisterScenes();
     rt_.Start(kSceneName);
     Step(2);
@@ -152,14 +143,7 @@ Maze& TwistpathTest::MazeAt(int index) const {
 }
 
 engine::Object* TwistpathTest::Find(const std::string& path) const {
-    for (engine::Object* root : rt_.ActiveScene()->RootObjects()) {
-        if (root->Path() == path) return root;
-        const std::string prefix = root->Name() + "/";
-        if (path.rfind(prefix, 0) == 0)
-            if (engine::Transform* t = root->transform().Find(path.substr(prefix.size())))
-                return &t->object();
-    }
-    return nullptr;
+    return games_test::FindInScene(rt_, path);
 }
 
 std::string TwistpathTest::TextOf(const std::string& path) const {
@@ -169,8 +153,7 @@ std::string TwistpathTest::TextOf(const std::string& path) const {
 }
 
 bool TwistpathTest::IsShown(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
+    return games_test::IsShownInScene(rt_, path);
 }
 
 }  // namespace twistpath::test
