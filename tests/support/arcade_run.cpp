@@ -53,12 +53,6 @@ void ArcadeRunTest::SetUp() {
     dir_ = fs::temp_directory_path() / (setup_.folder + "-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    if (setup_.probeScene.empty()) return;
-    // Until the app registers a game, its launcher entry opens a placeholder.
-    std::string probe = RunArcade("--headless --scene " + setup_.probeScene +
-                                  " --frames 2 --dump-scene --data-dir " + Dir("probe"));
-    if (probe.find("\nGameSystem\t") == std::string::npos)
-        GTEST_SKIP() << "the app does not register the scene " << setup_.probeScene;
 }
 
 void ArcadeRunTest::TearDown() {

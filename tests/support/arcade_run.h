@@ -25,8 +25,6 @@ protected:
         std::string binary;
         // The scratch folder's name, before the process id.
         std::string folder;
-        // When set, the test is skipped unless a two-frame run of this scene shows the game's system.
-        std::string probeScene = {};
     };
 
     explicit ArcadeRunTest(Setup setup);

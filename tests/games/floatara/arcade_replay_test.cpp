@@ -12,7 +12,7 @@ namespace {
 
 class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
-    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "floatara-replay", "FloataraGame"}) {}
+    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "floatara-replay"}) {}
 };
 
 // At 30 frames a second: the start-up screens reach the menu before frame 300. Nobody guards the

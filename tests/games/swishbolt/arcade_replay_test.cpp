@@ -11,7 +11,7 @@ namespace {
 
 class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
-    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "swishbolt-replay", "Scene"}) {}
+    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "swishbolt-replay"}) {}
 };
 
 // At 30 frames a second: the start-up screens reach the menu before frame 300.

@@ -14,7 +14,7 @@ namespace {
 
 class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
-    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "twistpath-replay", "Twistpath"}) {}
+    ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "twistpath-replay"}) {}
 };
 
 // At 30 frames a second the start-up screens reach the menu before frame 300. Each turn drags a
