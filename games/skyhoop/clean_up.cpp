@@ -3,6 +3,7 @@
 #include "games/skyhoop/challenges/challenge_parser.h"
 #include "games/skyhoop/course/hoop_kinds.h"
 #include "games/skyhoop/effects/effects.h"
+#include "games/skyhoop/pages/translator.h"
 #include "games/skyhoop/skyhoop.h"
 
 namespace skyhoop {
@@ -17,6 +18,7 @@ void CleanUpStatics() {
     WTFHoop::ClearPool();
     Challenge::ClearRegistry();
     ChallengeParser::ClearLoaded();
+    Translator::Clear();
     Neuron::DropListenerTable();
 }
 

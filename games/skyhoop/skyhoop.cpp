@@ -2,7 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "games/skyhoop/scene/main_scene.h"
-#include "games/skyhoop/screens/play_screen.h"
+#include "games/skyhoop/screens/continue_page.h"
 #include "games/skyhoop/state/app.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
@@ -20,7 +20,7 @@ void RegisterWithLauncher() {
     launcher::GameRegistry::Register({
         .index = launcher::MainAll::kPlaySkyhoop,
         .scene = kLaunchScene,
-        .continueEntry = [] { PlayScreen::VideoRW(); },
+        .continueEntry = [] { ContinuePage::VideoRW(); },
         .backCleanup = CleanUpStatics,
         .backRemoves =
             std::vector<std::string>{App::kObjectName, App::kDataObjectName, App::kStatsObjectName},

@@ -160,6 +160,11 @@ void ChallengeParser::BuildChallenges(const pugi::xml_node& root) {
         }
         challenge->Load();
     }
+    // Buttons the list does not reach would all store their state under one shared key.
+    for (Challenge* challenge : Challenge::Enumerate())
+        if (challenge->saveID == Challenge::kDefaultSaveId)
+            engine::Log::Warning("ChallengeParser: no list entry fills " + challenge->Name() +
+                                 "; it keeps \"" + Challenge::kDefaultSaveId + "\"");
 }
 
 bool ChallengeParser::LoadFromText(const std::string& text) {

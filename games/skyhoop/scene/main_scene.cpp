@@ -3,15 +3,16 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "games/skyhoop/course/hoop_spawner.h"
+#include "games/skyhoop/scene/screens_build.h"
 #include "games/skyhoop/scene/templates.h"
 #include "games/skyhoop/scene/world_build.h"
-#include "games/skyhoop/screens/play_screen_build.h"
 #include "games/skyhoop/state/parameters.h"
 
 namespace skyhoop {
 namespace {
 
-constexpr int kChallengeButtons = 12;
+// One grid button per entry of the challenge list.
+constexpr int kChallengeButtons = 30;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void BuildMainScene() {
     BuildStartMarker();
     BuildFinishLine();
     AddGameCamera(rig);
-    BuildPlayScreen(kChallengeButtons);
+    BuildScreens(kChallengeButtons);
     engine::Object* spawner = engine::Object::Create("HoopSpawner");
     spawner->transform().SetPosition({HoopSpawner::kStart.x, HoopSpawner::kStart.y, 0});
     spawner->AddComponent<HoopSpawner>();

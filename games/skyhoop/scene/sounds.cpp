@@ -55,6 +55,34 @@ std::shared_ptr<engine::AudioClip> Success() {
     return clip;
 }
 
+std::shared_ptr<engine::AudioClip> Swish() {
+    static auto clip =
+        ClipSynth()
+            .Seed(14)
+            .NoiseSweep(0.18f, 3000, 700, Envelope{0.02f, 0.16f, 0.0f, 0.0f})
+            .Layer(ClipSynth().Tone(Waveform::Sine, 1568, 0.2f, Envelope::Decaying(0.2f), 0.5f))
+            .Build("swish", 0.5f);
+    return clip;
+}
+
+std::shared_ptr<engine::AudioClip> Fire() {
+    static auto clip =
+        ClipSynth()
+            .Seed(15)
+            .Noise(0.45f, 600, Envelope{0.05f, 0.4f, 0.0f, 0.0f})
+            .Layer(ClipSynth().Sweep(Waveform::Triangle, 220, 660, 0.4f, Envelope::Decaying(0.4f), 0.6f))
+            .Build("fire", 0.5f);
+    return clip;
+}
+
+std::shared_ptr<engine::AudioClip> Whistle() {
+    static auto clip = ClipSynth()
+                           .Sweep(Waveform::Sine, 1400, 2100, 0.12f, Envelope::Decaying(0.12f))
+                           .Tone(Waveform::Sine, 2100, 0.2f, Envelope::Decaying(0.2f))
+                           .Build("whistle", 0.35f);
+    return clip;
+}
+
 engine::AudioSource* Source(engine::Object* object, std::shared_ptr<engine::AudioClip> clip, float volume) {
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetClip(std::move(clip));

@@ -16,6 +16,12 @@ std::shared_ptr<engine::AudioClip> Pass();
 std::shared_ptr<engine::AudioClip> Bounce();
 std::shared_ptr<engine::AudioClip> Crash();
 std::shared_ptr<engine::AudioClip> Success();
+// A swish combo; the screens raise its pitch with the combo.
+std::shared_ptr<engine::AudioClip> Swish();
+// The ball catching fire on a long combo.
+std::shared_ptr<engine::AudioClip> Fire();
+// The start of a run.
+std::shared_ptr<engine::AudioClip> Whistle();
 
 // An audio source with that clip on the object.
 engine::AudioSource* Source(engine::Object* object, std::shared_ptr<engine::AudioClip> clip, float volume);

@@ -7,6 +7,7 @@
 #include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/data/data.h"
 #include "games/skyhoop/data/stats.h"
+#include "games/skyhoop/pages/translator.h"
 #include "games/skyhoop/state/parameters.h"
 
 namespace skyhoop {
@@ -15,6 +16,7 @@ void App::OnCreate() {
     Singleton<App>::OnCreate();
     object().SetName(kObjectName);
     engine::DontDestroyOnLoad(&object());
+    Translator::Load();
     engine::Object* data = engine::Object::Create(kDataObjectName);
     data->AddComponent<Data>();
     engine::DontDestroyOnLoad(data);

@@ -15,16 +15,16 @@ protected:
 };
 
 // At 30 frames a second: the start-up screens reach the menu before frame 300. The game opens in
-// its menu; a tap sets up a run, the next starts it, and taps keep the ball up until it falls;
-// a tap on the continue offer ends the run.
+// its menu; the play button sets up a run, a tap starts it, and taps keep the ball up until it
+// falls; the continue offer's decline ends the run.
 constexpr const char* kReplay = R"(# launcher -> Skyhoop -> a short flight -> decline -> BackMM -> menu
 320 click PlaySkyhoop
-345 tap 0.5 0.6
+345 click MainMenu/Play
 355 tap 0.5 0.6
 368 tap 0.5 0.6
 381 tap 0.5 0.6
 394 tap 0.5 0.6
-490 tap 0.5 0.6
+490 click NoThanks
 520 click BackMM
 640 tap 0.5 0.5
 )";
@@ -38,7 +38,8 @@ TEST_F(ArcadeReplay, FromTheLauncherIntoSkyhoopAndBackWithBackMM) {
     EXPECT_EQ(inGame.rfind("Main\n", 0), 0u) << inGame.substr(0, 200);
     EXPECT_NE(inGame.find("\nWingball\tactive"), std::string::npos) << "the ball is in play";
     EXPECT_NE(inGame.find("\nSYSTEM_OBJECT0\t"), std::string::npos);
-    EXPECT_EQ(inGame.find("\nCanvas/SafeArea/Menu\tactive"), std::string::npos) << "the menu has gone";
+    EXPECT_NE(inGame.find("\nCanvas/SafeArea/Score/Value\tactive"), std::string::npos) << "the score is up";
+    EXPECT_EQ(inGame.find("\nCanvas/SafeArea/Score/Cross\tactive"), std::string::npos) << "still flying";
 
     std::string back = RunArcade(common + " --frames 700 --dump-prefs --data-dir " + Dir("b"));
     EXPECT_EQ(back.rfind("MainMenu\n", 0), 0u) << back.substr(0, 200);

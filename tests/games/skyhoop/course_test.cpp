@@ -13,7 +13,7 @@
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
-#include "games/skyhoop/screens/play_screen.h"
+#include "games/skyhoop/screens/game_page.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/view/game_camera.h"
 #include "games/skyhoop/view/pixelization.h"
@@ -88,7 +88,7 @@ TEST_F(CourseTest, TimeScaleAndGravityFollowTheCourseAndAreRestored) {
     Neuron::GameOver(GameOverType::CanContinue);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     engine::Physics2D::SetGravity({0, -9.81f});
-    PlayScreen::VideoRW();
+    Neuron::Continue();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
     EXPECT_FLOAT_EQ(engine::Physics2D::Gravity().y, -60);
     Neuron::GameOver(GameOverType::Fail);
@@ -129,7 +129,7 @@ TEST_F(CourseTest, AtLeastThreeOfFiveEndsAtTheThirdTouchAndAContinueKeepsTheCoun
     line.NextIsNotSwish();
     EXPECT_EQ(App::GetState(), App::State::GameOver);
     EXPECT_EQ(line.GetNotSwishes(), 2);
-    PlayScreen::VideoRW();
+    Neuron::Continue();
     Tap();
     line.NextIsNotSwish();
     EXPECT_EQ(App::GetState(), App::State::GameOver);
@@ -148,7 +148,7 @@ TEST_F(CourseTest, FlyingTheFirstChallengeToTheFinishWinsIt) {
     EXPECT_EQ(App::GetState(), App::State::GameOver);
     EXPECT_TRUE(c.IsComplete());
     EXPECT_EQ(c.StoredState(), Challenge::kComplete);
-    EXPECT_EQ(PlayScreen::i()->EventText(), FinishLine::kCompleteText);
+    EXPECT_EQ(GamePage::i()->ShownEventText(), FinishLine::kCompleteText);
     EXPECT_TRUE(Ball().Controlled()) << "after a win the ball flies on by itself";
     RunSeconds(3.2f);
     EXPECT_EQ(App::GetState(), App::State::Menu);

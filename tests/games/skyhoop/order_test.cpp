@@ -8,7 +8,6 @@
 #include "games/skyhoop/course/hoop_kinds.h"
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/flight/wingball.h"
-#include "games/skyhoop/screens/play_screen.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/view/game_camera.h"
 #include "skyhoop_play.h"
@@ -65,7 +64,7 @@ TEST_F(OrderTest, TheBallTakesItsForwardSpeedBeforeThePassedHoopsTriggersApply) 
 TEST_F(OrderTest, OnAContinueTheCameraFollowsTheBallToItsNewPlace) {
     StartEndless();
     Crash();
-    PlayScreen::VideoRW();
+    Neuron::Continue();
     float ballX = Ball().GetPosition();
     EXPECT_FLOAT_EQ(ballX, Spawner().GetCurrentHoop()->GetX() - Wingball::kContinueLead);
     EXPECT_FLOAT_EQ(GameCamera::i()->transform().Position().x, ballX + GameCamera::BALL_OFFSET);

@@ -5,6 +5,7 @@
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
+#include "games/skyhoop/screens/menu_page.h"
 #include "games/skyhoop/state/app.h"
 #include "skyhoop_play.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST_F(SkyhoopPlay, TheLauncherOpensTheGameInItsMenu) {
     Enter();
     EXPECT_EQ(App::GetState(), App::State::Menu);
-    EXPECT_TRUE(IsShown("Canvas/SafeArea/Menu"));
+    EXPECT_TRUE(MenuPage::i()->IsVisible());
     EXPECT_NE(engine::FindObject("SYSTEM_OBJECT0"), nullptr);
     EXPECT_NE(engine::FindObject("SYSTEM_OBJECT1"), nullptr);
     EXPECT_NE(engine::FindObject("SYSTEM_OBJEC2"), nullptr);
@@ -25,18 +26,18 @@ TEST_F(SkyhoopPlay, TapsFlyTheBallThroughHoopsAndScore) {
     Enter();
     StartEndless();
     EXPECT_EQ(App::GetState(), App::State::Playing);
-    EXPECT_FALSE(IsShown("Canvas/SafeArea/Menu"));
+    EXPECT_FALSE(MenuPage::i()->IsVisible());
     int passed = Fly(5);
     EXPECT_EQ(passed, 5);
     EXPECT_GE(Statistics().GetScore(), 5);
     Step();
-    EXPECT_EQ(TextOf("Canvas/SafeArea/Hud/Score"), std::to_string(Statistics().GetScore()));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Score/Value"), std::to_string(Statistics().GetScore()));
     EXPECT_GT(Ball().GetPosition(), 3 + 3 * HoopSpawner::SPAWN_DISTANCE);
 }
 
 TEST_F(SkyhoopPlay, TheFirstTapStartsPlayAndFlapsInTheSameTap) {
     Enter();
-    Tap();
+    ASSERT_TRUE(Click("MainMenu/Play"));
     EXPECT_EQ(App::GetState(), App::State::WaitForStart);
     EXPECT_EQ(Ball().transform().Position(), Wingball::kStartPosition);
     Tap();

@@ -14,7 +14,9 @@
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
 #include "games/skyhoop/flight/wingball_animation.h"
-#include "games/skyhoop/screens/play_screen.h"
+#include "games/skyhoop/screens/continue_page.h"
+#include "games/skyhoop/screens/game_page.h"
+#include "games/skyhoop/screens/menu_page.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/view/game_camera.h"
 #include "launcher/services/ads_pump.h"
@@ -38,7 +40,7 @@ protected:
 };
 
 TEST_F(RunTest, SwishSwishTouchedSwishScoresWithTheirComboTexts) {
-    PlayScreen& screen = *PlayScreen::i();
+    GamePage& screen = *GamePage::i();
     struct Expect {
         int swish, score;
         std::string text;
@@ -50,11 +52,11 @@ TEST_F(RunTest, SwishSwishTouchedSwishScoresWithTheirComboTexts) {
         screen.PlayEventText("", engine::Color{});
         Pass(e.swish);
         EXPECT_EQ(Statistics().GetScore(), e.score) << e.swish;
-        EXPECT_EQ(screen.EventText(), e.text) << e.swish;
+        EXPECT_EQ(screen.ShownEventText(), e.text) << e.swish;
         if (e.colour >= 0) EXPECT_EQ(screen.EventColor(), screen.xXColors[e.colour]) << e.swish;
     }
     Pass(7);
-    EXPECT_EQ(screen.EventText(), "COMBO!\nX7");
+    EXPECT_EQ(screen.ShownEventText(), "COMBO!\nX7");
     EXPECT_EQ(screen.EventColor(), screen.xXColors[2]);
     EXPECT_EQ(Statistics().GetMultiplicator(), 3);
 }
@@ -100,7 +102,7 @@ TEST_F(RunTest, DeathOffersAContinueThatPlacesTheBallBeforeTheMissedHoop) {
     EXPECT_FALSE(Ball().Controlled());
     EXPECT_TRUE(WingballAnimation::i()->Smashed());
     RunSeconds(1.2f);
-    EXPECT_TRUE(IsShown("Canvas/SafeArea/ContinueOffer"));
+    EXPECT_TRUE(ContinuePage::i()->IsVisible());
     float hoopX = Spawner().GetCurrentHoop()->GetX();
     launcher::AdsPump::Script("video-ready");
     Step();
@@ -124,23 +126,24 @@ TEST_F(RunTest, WithoutAVideoTheToastShowsAndATapEndsTheRunForGood) {
     launcher::AdsPump::Script("video-none");
     Step();
     ASSERT_TRUE(Click("Continue"));
-    EXPECT_EQ(launcher::MyTipView::Instance()->Shown(), PlayScreen::kNoVideo);
-    Tap();
-    Step();
+    EXPECT_EQ(launcher::MyTipView::Instance()->Shown(), ContinuePage::kNoVideo);
+    EXPECT_TRUE(ContinuePage::i()->IsVisible()) << "the offer waits for an answer";
+    ASSERT_TRUE(Click("NoThanks"));
     EXPECT_EQ(App::GetState(), App::State::Menu);
     EXPECT_EQ(engine::Prefs::GetInt("Last Score"), 2);
-    EXPECT_TRUE(IsShown("Canvas/SafeArea/Menu"));
-    EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/Best"), "BEST 2   LAST 2");
+    EXPECT_TRUE(MenuPage::i()->IsVisible());
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Best"), "BEST: <color=#008000>2</color>");
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Last"), "LAST: 2");
 }
 
 TEST_F(RunTest, ASecondDeathAfterAContinueEndsTheRun) {
     Crash();
     RunSeconds(1.2f);
-    PlayScreen::VideoRW();
+    ContinuePage::VideoRW();
     Tap();
     Crash();
     RunSeconds(1.5f);
-    EXPECT_FALSE(PlayScreen::i()->Offering());
+    EXPECT_FALSE(ContinuePage::i()->IsVisible());
     RunSeconds(2.5f);
     EXPECT_EQ(App::GetState(), App::State::Menu);
 }
@@ -160,7 +163,7 @@ TEST_F(RunTest, ANewGameAfterALongRunReturnsEveryHoopAndCountsFromZero) {
     Fly(3);
     Crash();
     RunSeconds(1.2f);
-    PlayScreen::i()->Decline();
+    ContinuePage::i()->Abort();
     Step();
     int pooled = StaticHoop::PoolCount() + LateralHoop::PoolCount() + VerticalHoop::PoolCount();
     Neuron::NewGame(nullptr);

@@ -18,6 +18,7 @@
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
+#include "games/skyhoop/screens/challenges_page.h"
 #include "games/skyhoop/skyhoop.h"
 #include "games/skyhoop/state/app.h"
 #include "games/skyhoop/state/parameters.h"
@@ -77,13 +78,20 @@ bool SkyhoopPlay::Click(const std::string& name) {
 }
 
 void SkyhoopPlay::StartEndless() {
-    Tap();
+    ASSERT_TRUE(Click("MainMenu/Play"));
     Tap();
 }
 
 void SkyhoopPlay::StartChallenge(int number) {
-    ASSERT_TRUE(Click(std::to_string(number)));
+    OpenChallenge(number);
+    ASSERT_TRUE(Click("Card/Play"));
     Tap();
+}
+
+void SkyhoopPlay::OpenChallenge(int number) {
+    if (!ChallengesPage::i()->IsVisible()) ASSERT_TRUE(Click("MainMenu/Challenges"));
+    ASSERT_TRUE(Click("Grid/" + std::to_string(number)));
+    Step(10);
 }
 
 bool SkyhoopPlay::PilotWantsFlap() const {

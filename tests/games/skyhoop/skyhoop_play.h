@@ -40,10 +40,12 @@ protected:
     void Tap();
     // Clicks the first active button whose path ends with /name, then runs a frame.
     bool Click(const std::string& name);
-    // From the menu: the tap that sets up an endless run and the tap that starts it.
+    // From the menu: the play button and the tap that starts the run.
     void StartEndless();
-    // Starts the numbered challenge from the menu and the first tap.
+    // From the menu: the challenge grid, the numbered challenge's card, its start and the first tap.
     void StartChallenge(int number);
+    // Opens the numbered challenge's card from the menu or the grid.
+    void OpenChallenge(int number);
     // Flies with taps until `passes` more hoops are passed or the run ends; returns the passes made.
     int Fly(int passes, float maxSeconds = 40);
     // Stops tapping until the ball has hit the ground.

@@ -26,6 +26,8 @@ TEST_F(SkyhoopPlay, BackMMClearsTheVisitAndTheNextVisitPlaysLikeTheFirst) {
     StartEndless();
     ASSERT_EQ(Fly(3), 3);
     Crash();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Click("NoThanks"));
     ASSERT_TRUE(Click("BackMM"));
     Step(2);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingBackMM");
@@ -40,7 +42,7 @@ TEST_F(SkyhoopPlay, BackMMClearsTheVisitAndTheNextVisitPlaysLikeTheFirst) {
 
     capture_.Clear();
     Enter();
-    EXPECT_EQ(Challenge::GetCount(), 12);
+    EXPECT_EQ(Challenge::GetCount(), 30);
     EXPECT_TRUE(ChallengeParser::IsLoaded());
     EXPECT_EQ(ChallengeNumber(1).GetHoopCount(), 4);
     EXPECT_EQ(App::GetState(), App::State::Menu);
@@ -66,8 +68,9 @@ TEST_F(SkyhoopPlay, TheSceneCreatesItsSubscribersInTheBusOrderThePlayRelieOn) {
     });
     EXPECT_EQ(order,
               (std::vector<std::string>{"App", "Stats", "BackgroundScroller", "Wingball", "WingballAnimation",
-                                        "FadingSprite", "FinishLine", "GameCamera", "PlayScreen",
-                                        "HoopSpawner", "Pixelization", "GameCenterButton"}));
+                                        "FadingSprite", "FinishLine", "GameCamera", "MenuPage",
+                                        "BestScoreAnimation", "ScorePage", "TutorialPage", "GamePage",
+                                        "ContinuePage", "HoopSpawner", "Pixelization", "GameCenterButton"}));
 }
 
 }  // namespace
