@@ -6,13 +6,18 @@
 #
 # A game adds its screens to the list below, one line each:
 #   name (the PNG's) | frame to take | replay file in scripts/screenshots/ (empty: none) | an object path
-#   that is active on that screen (as --dump-scene prints it)
+#   that is active on that screen (as --dump-scene prints it; a pattern up to the end of its line may
+#   follow, such as the "shown" of a page)
 set -euo pipefail
 
 shots=(
   "launcher_menu|300||MainMenu"
-  "skyhoop_menu|345|skyhoop_menu.txt|Canvas/SafeArea/Menu"
-  "skyhoop_play|372|skyhoop_play.txt|Canvas/SafeArea/Hud"
+  "skyhoop_menu|345|skyhoop_menu.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
+  "skyhoop_play|372|skyhoop_play.txt|Canvas/SafeArea/Game	active	.*\"shown\""
+  "skyhoop_pause|380|skyhoop_pause.txt|Canvas/SafeArea/PauseScreen	active	.*\"shown\""
+  "skyhoop_continue|460|skyhoop_continue.txt|Canvas/SafeArea/ContinueScreen	active	.*\"shown\""
+  "skyhoop_score|560|skyhoop_score.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
+  "skyhoop_challenges|350|skyhoop_challenges.txt|Canvas/SafeArea/Menu/ChallengesPage	active	.*\"shown\""
   "skyhoop_course|372|skyhoop_course.txt|FinishLine/LineA"
   "swishbolt_home|360|swishbolt_home.txt|Canvas/Home"
   "swishbolt_play|400|swishbolt_play.txt|Ball"

@@ -5,6 +5,7 @@
 // is shown or hidden, wherever they sit.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -66,6 +67,8 @@ public:
     }
 
     bool IsVisible() const override { return visible; }
+    // What a scene dump shows of the page.
+    std::string DisplayText() const override { return visible ? "shown" : "hidden"; }
 
     template <class C>
     void AddChild(C* child) {

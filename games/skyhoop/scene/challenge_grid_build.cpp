@@ -45,7 +45,8 @@ void BuildButtons(Object* grid, int count) {
         kit::Paint(button, kit::Rounded({kSide, kSide}, 36), Challenge::whiteColor);
         kit::Clickable(button, [] {});
         Object* number = kit::Fill("Number", button);
-        kit::Label(number, std::to_string(k + 1), 64, true, Challenge::difficultyColors[0])
+        kit::Label(number, std::to_string(k + 1), 64, true,
+                   Challenge::difficultyColors[static_cast<int>(DifficultyOf(k + 1))])
             ->SetRaycastTarget(false);
         Object* pin = kit::Node("New", button, Box::At({1, 1}, {-14, -14}, {34, 34}));
         kit::Paint(pin, kit::Disc(), art::kFire)->SetRaycastTarget(false);
@@ -107,8 +108,8 @@ void BuildDescription(Object* menu) {
 void BuildChallengeGrid(Object* menu, int challengeCount) {
     Object* root = kit::Fill("ChallengesPage", menu);
     auto* page = root->AddComponent<ChallengesPage>();
-    Object* sheet = kit::Card("Sheet", root, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -240}}, 60,
-                              ui_parts::kPaper);
+    Object* sheet =
+        kit::Card("Sheet", root, Box::At({0.5f, 0.5f}, {0, 20}, {980, 1640}), 60, ui_parts::kPaper);
     ui_parts::Words(sheet, "Title", Box::At({0.5f, 1}, {0, -100}, {900, 110}), "CHALLENGES", 80,
                     ui_parts::kInk);
     Object* tabs = kit::Node("Tabs", sheet, Box::At({0.5f, 1}, {0, -220}, {700, 100}));

@@ -15,6 +15,7 @@
 #include "games/skyhoop/screens/main_menu_page.h"
 #include "games/skyhoop/screens/menu_page.h"
 #include "launcher/services/main_all.h"
+#include "launcher/services/my_ads.h"
 #include "launcher/services/views/glyphs.h"
 
 namespace skyhoop::screens_build {
@@ -27,7 +28,9 @@ namespace kit = ui_parts::kit;
 void BuildChallengesButton(Object* main) {
     Object* card =
         kit::Card("Challenges", main, Box::At({0.5f, 0}, {0, 520}, {640, 150}), 75, ui_parts::kPaper);
+    // The promotion panel would cover the grid.
     kit::Clickable(card, [] {
+        if (launcher::MyAds* promo = launcher::MyAds::Instance()) promo->HideAll();
         if (MenuPage* menu = MenuPage::i()) menu->OpenChallengesPage();
     });
     ui_parts::Words(card, "Label", Box::At({0.5f, 0.5f}, {0, 18}, {600, 70}), "CHALLENGES", 50,
@@ -54,7 +57,7 @@ void BuildChallengesButton(Object* main) {
 }
 
 void BuildCelebration(Object* main, engine::ui::Text* bestText) {
-    Object* badge = kit::Node("NewBest", main, Box::At({0.5f, 1}, {0, -330}, {420, 110}));
+    Object* badge = kit::Node("NewBest", main, Box::At({0.5f, 1}, {0, -700}, {420, 110}));
     badge->AddComponent<engine::ui::CanvasGroup>();
     kit::Paint(badge, kit::Rounded({420, 110}, 55), art::kFire)->SetRaycastTarget(false);
     ui_parts::Words(badge, "Label", Box::At({0.5f, 0.5f}, {0, 0}, {400, 100}), "NEW BEST!", 58,
@@ -80,12 +83,12 @@ void BuildMenu(Object* area, int challengeCount) {
 
     Object* main = kit::Fill("MainMenu", menuNode);
     auto* page = main->AddComponent<MainMenuPage>();
-    ui_parts::Words(main, "Title", Box::At({0.5f, 1}, {0, -200}, {1000, 200}), "SKYHOOP", 170,
+    ui_parts::Words(main, "Title", Box::At({0.5f, 1}, {0, -330}, {1000, 200}), "SKYHOOP", 170,
                     ui_parts::kPaper);
     page->bestScoreText =
-        ui_parts::Words(main, "Best", Box::At({0.5f, 1}, {0, -470}, {900, 80}), "", 60, ui_parts::kPaper);
+        ui_parts::Words(main, "Best", Box::At({0.5f, 1}, {0, -520}, {900, 80}), "", 60, ui_parts::kPaper);
     page->lastScoreText =
-        ui_parts::Words(main, "Last", Box::At({0.5f, 1}, {0, -550}, {900, 70}), "", 46, art::kTextDim);
+        ui_parts::Words(main, "Last", Box::At({0.5f, 1}, {0, -600}, {900, 70}), "", 46, art::kTextDim);
     Object* play = kit::Node("Play", main, Box::At({0.5f, 0.5f}, {0, -60}, {300, 300}));
     kit::Paint(play, kit::Disc(), art::kAccent);
     page->playButton = kit::Clickable(play, [] {});

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The dump's line of that object, which ends with the "shown" or "hidden" of a page.
+std::string LineOf(const std::string& dump, const std::string& path) {
+    size_t at = dump.find("\n" + path + "\t");
+    if (at == std::string::npos) return {};
+    size_t end = dump.find('\n', at + 1);
+    return dump.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
 class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
     ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "skyhoop-replay"}) {}
@@ -38,7 +46,8 @@ TEST_F(ArcadeReplay, FromTheLauncherIntoSkyhoopAndBackWithBackMM) {
     EXPECT_EQ(inGame.rfind("Main\n", 0), 0u) << inGame.substr(0, 200);
     EXPECT_NE(inGame.find("\nWingball\tactive"), std::string::npos) << "the ball is in play";
     EXPECT_NE(inGame.find("\nSYSTEM_OBJECT0\t"), std::string::npos);
-    EXPECT_NE(inGame.find("\nCanvas/SafeArea/Score/Value\tactive"), std::string::npos) << "the score is up";
+    EXPECT_TRUE(LineOf(inGame, "Canvas/SafeArea/Menu").ends_with("\"hidden\"")) << "the menu has gone";
+    EXPECT_TRUE(LineOf(inGame, "Canvas/SafeArea/Game").ends_with("\"shown\"")) << "the play overlay is up";
     EXPECT_EQ(inGame.find("\nCanvas/SafeArea/Score/Cross\tactive"), std::string::npos) << "still flying";
 
     std::string back = RunArcade(common + " --frames 700 --dump-prefs --data-dir " + Dir("b"));

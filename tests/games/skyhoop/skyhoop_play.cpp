@@ -14,6 +14,7 @@
 #include "engine/ui/click_button.h"
 #include "engine/ui/text.h"
 #include "games/skyhoop/challenges/challenge.h"
+#include "games/skyhoop/course/finish_line.h"
 #include "games/skyhoop/course/hoop.h"
 #include "games/skyhoop/course/hoop_spawner.h"
 #include "games/skyhoop/data/stats.h"
@@ -27,6 +28,12 @@
 #include "launcher/services/physics_settings.h"
 
 namespace skyhoop::test {
+namespace {
+
+// How far past the ring's centre the pilot aims to touch the rim.
+constexpr float kRimAim = 0.45f;
+
+}  // namespace
 
 SkyhoopPlay::SkyhoopPlay() {
     games_test::ResetHeadlessWorld(5);
@@ -103,20 +110,33 @@ bool SkyhoopPlay::PilotWantsFlap() const {
     // The ring, which slides on the moving kinds; with no hoop left, keep level until the finish.
     glm::vec3 ring = p + glm::vec3(5, -p.y, 0);
     if (auto* parts = dynamic_cast<HoopParts*>(hoop)) ring = parts->hoop->transform().Position();
-    float targetX = ring.x, targetY = ring.y;
-    // Over the ring, drop through it; never flap on the way up.
-    if (targetX - p.x < 0.6f || v.y > 0) return false;
     Challenge* challenge = App::i()->CurrentChallenge();
     float flap = challenge ? challenge->flapForce : Parameters::SampleParameter(Parameters::kFlapForce);
+    if (challenge && challenge->flapCentered && p.y < 0) flap = -flap;
+    // Under a gravity that pulls up (below the middle line of a centred course) the sky is read
+    // upside down, so that "falling" is always toward negative y.
+    float s = gravity > 0 ? -1.0f : 1.0f;
+    float py = s * p.y, vy = s * v.y, targetY = s * ring.y, g = s * gravity, lift = s * flap;
+    float targetX = ring.x;
+    // Once an exact swish count is reached, clip the far rim so the rest are no swishes.
+    if (challenge && challenge->IsEqualSwish() && challenge->IsSwishChallenge() &&
+        FinishLine::i()->GetSwishes() >= challenge->GetSwishesNeeded())
+        targetX += kRimAim;
+    // Come to rest on a rim: only a flap moves it on.
+    if (std::abs(v.x) < 0.05f && std::abs(v.y) < 0.05f && lift > 0) return true;
+    // Over the ring, drop through it; never flap on the way up.
+    if (targetX - p.x < 0.6f || vy > 0) return false;
+    // A flap that would push the ball toward the fall does not help.
+    if (lift <= 0) return false;
     // Where the ball comes down through the ring's height, with a flap now or without.
-    auto crossing = [&](float vy) {
-        float a = 0.5f * gravity, b = vy, c = p.y - targetY;
+    auto crossing = [&](float vy0) {
+        float a = 0.5f * g, b = vy0, c = py - targetY;
         float disc = b * b - 4 * a * c;
         if (disc < 0) return -1e6f;
         return p.x + v.x * (-b - std::sqrt(disc)) / (2 * a);
     };
-    float without = crossing(v.y), with = crossing(flap);
-    bool aboutToDropBelow = p.y < targetY + 0.3f;
+    float without = crossing(vy), with = crossing(lift);
+    bool aboutToDropBelow = py < targetY + 0.3f;
     if (without >= targetX - 0.5f) return false;  // it comes down through the ring as it is
     if (with >= targetX - 0.2f) return std::abs(with - targetX) < std::abs(without - targetX);
     return aboutToDropBelow;
