@@ -31,14 +31,17 @@ void BestScoreAnimation::OnCreate() {
 
 void BestScoreAnimation::OnNewGame(Challenge* challenge) {
     currentChallenge = challenge;
+    showsNewBest = false;
 }
 
 void BestScoreAnimation::OnGameOver(GameOverType type) {
     if (type != GameOverType::Fail || currentChallenge) return;
     Stats* stats = Stats::i();
     GameCenterButton* scores = GameCenterButton::i();
-    if (stats && scores && stats->GetScore() > scores->GetScore(GameCenterButton::kBestScore))
+    if (stats && scores && stats->GetScore() > scores->GetScore(GameCenterButton::kBestScore)) {
         shouldPlay_ = true;
+        newBest = stats->GetScore();
+    }
 }
 
 void BestScoreAnimation::OnBackToMenu() {
@@ -48,10 +51,11 @@ void BestScoreAnimation::OnBackToMenu() {
     CancelInvoke();
     if (!shouldPlay_) return;
     shouldPlay_ = false;
+    showsNewBest = bestScoreText.get() != nullptr;
+    // The registry stores the record after this return, so the run's score is the new best.
     if (bestScoreText)
-        if (GameCenterButton* scores = GameCenterButton::i())
-            bestScoreText->SetText("<color=#ff8800>" + Upper(Translator::Translate(kNewBest)) + "</color> " +
-                                   std::to_string(scores->GetScore(GameCenterButton::kBestScore)));
+        bestScoreText->SetText("<color=#ff8800>" + Upper(Translator::Translate(kNewBest)) + "</color> " +
+                               std::to_string(newBest));
     Invoke("Celebrate", kStartDelay);
     size_t bursts = std::min<size_t>(particles.size(), 16);
     for (size_t k = 0; k < bursts; ++k)

@@ -32,6 +32,8 @@ public:
     bool shouldPlay() const { return shouldPlay_; }
     // Whether the badge has popped since the last return to the menu.
     bool Played() const { return played; }
+    // From the return to the menu after a record until the next game: the menu's best text is ours.
+    bool ShowsNewBest() const { return showsNewBest; }
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -44,6 +46,8 @@ private:
 
     bool shouldPlay_ = false;
     bool played = false;
+    bool showsNewBest = false;
+    int newBest = 0;
     float popAge = -1;
     engine::Ref<engine::AudioSource> source;
     engine::Ref<Challenge> currentChallenge;

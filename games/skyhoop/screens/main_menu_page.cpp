@@ -5,6 +5,7 @@
 #include "games/skyhoop/data/score.h"
 #include "games/skyhoop/pages/text_traduction.h"
 #include "games/skyhoop/pages/translator.h"
+#include "games/skyhoop/screens/best_score_animation.h"
 #include "games/skyhoop/screens/menu_page.h"
 #include "launcher/services/my_ads.h"
 
@@ -29,7 +30,9 @@ void MainMenuPage::OnStart() {
 void MainMenuPage::UpdateScoreTexts() {
     GameCenterButton* scores = GameCenterButton::i();
     if (!scores) return;
-    if (bestScoreText)
+    // The score registry stores a record after the menu has returned; the celebration's text stays.
+    BestScoreAnimation* celebration = BestScoreAnimation::i();
+    if (bestScoreText && !(celebration && celebration->ShowsNewBest()))
         bestScoreText->SetText(Upper(Translator::Translate("BEST:")) + " <color=#008000>" +
                                std::to_string(scores->GetScore(GameCenterButton::kBestScore)) + "</color>");
     if (lastScoreText)

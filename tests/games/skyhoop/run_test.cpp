@@ -132,7 +132,7 @@ TEST_F(RunTest, WithoutAVideoTheToastShowsAndATapEndsTheRunForGood) {
     EXPECT_EQ(App::GetState(), App::State::Menu);
     EXPECT_EQ(engine::Prefs::GetInt("Last Score"), 2);
     EXPECT_TRUE(MenuPage::i()->IsVisible());
-    EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Best"), "BEST: <color=#008000>2</color>");
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Best"), "<color=#ff8800>NEW BEST:</color> 2");
     EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Last"), "LAST: 2");
 }
 
