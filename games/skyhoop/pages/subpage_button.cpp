@@ -7,15 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/skyhoop/pages/ipage.h"
+#include "games/skyhoop/pages/shown.h"
 
 namespace skyhoop {
-namespace {
-
-void Shown(engine::Component* c, bool on) {
-    if (c) c->object().SetActive(on);
-}
-
-}  // namespace
 
 void SubpageButton::OnCreate() {
     button = object().GetComponent<engine::ui::Button>();

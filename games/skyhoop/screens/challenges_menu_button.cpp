@@ -7,16 +7,10 @@
 #include "games/skyhoop/challenges/challenge_parser.h"
 #include "games/skyhoop/data/data.h"
 #include "games/skyhoop/data/stats.h"
+#include "games/skyhoop/pages/shown.h"
 #include "games/skyhoop/screens/progression_bar.h"
 
 namespace skyhoop {
-namespace {
-
-void Shown(engine::Component* c, bool on) {
-    if (c) c->object().SetActive(on);
-}
-
-}  // namespace
 
 void ChallengesMenuButton::OnStart() {
     ChallengeParser::LoadChallenges();

@@ -6,15 +6,9 @@
 #include "engine/ui/text.h"
 #include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/data/stats.h"
+#include "games/skyhoop/pages/shown.h"
 
 namespace skyhoop {
-namespace {
-
-void Shown(engine::Component* c, bool on) {
-    if (c) c->object().SetActive(on);
-}
-
-}  // namespace
 
 void ScorePage::OnCreate() {
     Page<ScorePage>::OnCreate();

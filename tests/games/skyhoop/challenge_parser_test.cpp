@@ -206,5 +206,15 @@ TEST_F(ParserTest, TheShippedListLoadsOncePerVisit) {
     EXPECT_EQ(C(1).description, "changed") << "a second load in the same visit reads nothing";
 }
 
+TEST_F(ParserTest, AButtonTheListDoesNotReachIsLoggedAndKeepsTheSharedKey) {
+    Buttons({"1", "2", "3"});
+    ASSERT_TRUE(ChallengeParser::LoadFromText(
+        R"(<challenges><challenge><saveID value="a"/></challenge><challenge><saveID value="b"/></challenge></challenges>)"));
+    EXPECT_EQ(C(2).SaveId(), "Challenge b");
+    EXPECT_EQ(C(3).SaveId(), Challenge::kDefaultSaveId);
+    EXPECT_TRUE(capture_.Contains(engine::LogLevel::Warning, "Challenge 3"));
+    EXPECT_FALSE(capture_.Contains(engine::LogLevel::Warning, "Challenge 2"));
+}
+
 }  // namespace
 }  // namespace skyhoop::test

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -260,6 +261,23 @@ TEST_F(ScreensTest, EverySoundButtonFollowsOneToggleAndTheMasterVolume) {
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), SoundButton::kOnVolume);
     for (SoundButton* b : buttons) EXPECT_TRUE(b->ShowsOn());
     engine::AudioListener::SetVolume(1);
+}
+
+TEST_F(SkyhoopPlay, OnATallScreenThePauseAndSoundButtonsRiseToNinetyPercent) {
+    for (bool tall : {false, true}) {
+        engine::Screen::SetWindowSize(1080, tall ? 2160 : 1920);
+        Enter();
+        for (const char* path : {"Canvas/SafeArea/Game/Pause", "Canvas/SafeArea/PauseScreen/Sound"}) {
+            auto* rect = Find(path)->GetComponent<engine::ui::RectTransform>();
+            EXPECT_EQ(rect->AnchorMin().y == PausePage::kTallAnchor &&
+                          rect->AnchorMax().y == PausePage::kTallAnchor,
+                      tall)
+                << path;
+            if (tall) EXPECT_EQ(rect->AnchoredPosition().y, 0) << path;
+        }
+        ASSERT_TRUE(Click("BackMM"));
+        Step(3);
+    }
 }
 
 TEST(PausePageTest, OnlyScreensOfSeventeenToNineOrTallerCountAsTall) {
