@@ -1,5 +1,7 @@
 // Difficulty parameters: the three ways of sampling, the missing name, and bad table entries.
 
+#include <map>
+
 #include "games/skyhoop/state/parameters.h"
 #include "skyhoop_world.h"
 
@@ -82,6 +84,27 @@ TEST_F(ParametersTest, TheGamesTableHoldsEveryNameItAsksFor) {
           Parameters::kLateralHoopProbability, Parameters::kMovingHoopSpeed})
         EXPECT_NO_THROW(Parameters::SampleParameter(name)) << name;
     EXPECT_EQ(capture_.Count(engine::LogLevel::Error), 0u);
+}
+
+// At two seconds or so a hoop, ninety hoops are a few minutes of play.
+TEST(DifficultyTableTest, EndlessPlayStartsEasyAndIsHarderAfterAFewMinutes) {
+    struct Case {
+        const char* name;
+        int harder;  // +1: a larger value is harder, -1: a smaller one
+    };
+    std::map<std::string, MinMaxParameter> table;
+    for (const MinMaxParameter& p : Parameters::DefaultTable()) table.emplace(p.name, p);
+    for (const Case& c : std::vector<Case>{{Parameters::kScrollSpeed, 1},
+                                           {Parameters::kHoopHeight, 1},
+                                           {Parameters::kHoopAngle, 1},
+                                           {Parameters::kHoopWidth, -1},
+                                           {Parameters::kMovingHoopProbability, 1},
+                                           {Parameters::kMovingHoopSpeed, 1}}) {
+        const MinMaxParameter& p = table.at(c.name);
+        float start = p.Sample(0), later = p.Sample(90);
+        EXPECT_GT(c.harder * (later - start), 0) << c.name;
+    }
+    EXPECT_EQ(table.at(Parameters::kMovingHoopProbability).Sample(0), 0) << "the first hoops stand still";
 }
 
 }  // namespace
