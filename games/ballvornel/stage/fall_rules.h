@@ -1,0 +1,25 @@
+#pragma once
+// The rules every stage shares about the ball between shapes: how far it falls, how fast at most, and
+// how far below its shape it counts as lost.
+
+namespace engine {
+class Body;
+}
+
+namespace ballvornel {
+
+class StageShape;
+
+namespace fall_rules {
+
+inline constexpr float ENOUGH_FALLING_DISTANCE = -12;
+inline constexpr float ENOUGH_CLOSE_DISTANCE = 0.5f;
+inline constexpr float DISTANCE_SUFFICIENT_TO_JUDGE_DEATH = -20;
+inline constexpr float kMaxFallSpeed = 40;
+
+void ClampFallSpeed(engine::Body& body);
+// The ball at that height is 20 below the lower of the shape's origin and its goal.
+bool IsLostBelow(const StageShape& shape, float ballHeight);
+
+}  // namespace fall_rules
+}  // namespace ballvornel
