@@ -31,8 +31,8 @@ using ui_parts::Paint;
 
 constexpr float kWidth = 640;
 constexpr float kPixelsPerUnit = 0.4f;  // tiles are drawn at 256 x 204 pixels
-constexpr float kRoad = 26;
-constexpr float kPad = 58;
+constexpr float kRoad = 24;
+constexpr float kPad = 46;
 
 // A section image pivoted at its bottom centre, so its y is the section's bottom. The background
 // spans the whole width of the map; the art keeps the width of its tile.
@@ -58,9 +58,14 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 std::shared_ptr<const engine::Sprite> DrawTile(int t) {
     const int w = static_cast<int>(kWidth * kPixelsPerUnit);
     const int h = static_cast<int>(map2::kSectionHeight * kPixelsPerUnit);
-    std::vector<glm::vec2> points = map2::LayoutPositions(t);
-    glm::vec2 next = map2::LayoutPositions(t % map2::kLayoutCount + 1).front();
-    points.push_back(next + glm::vec2(0, map2::kSectionHeight));
+    // The road comes in from the last place below and goes on to the first place above.
+    const std::vector<glm::vec2>& places = map2::LayoutPositions(t);
+    std::vector<glm::vec2> points;
+    glm::vec2 below = map2::LayoutPositions((t + map2::kLayoutCount - 2) % map2::kLayoutCount + 1).back();
+    points.push_back(below - glm::vec2(0, map2::kSectionHeight));
+    points.insert(points.end(), places.begin(), places.end());
+    glm::vec2 above = map2::LayoutPositions(t % map2::kLayoutCount + 1).front();
+    points.push_back(above + glm::vec2(0, map2::kSectionHeight));
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -68,7 +73,7 @@ std::shared_ptr<const engine::Sprite> DrawTile(int t) {
             float road = 1e9f, pad = 1e9f;
             for (size_t i = 0; i + 1 < points.size(); ++i)
                 road = std::min(road, SegmentDistance(p, points[i], points[i + 1]));
-            for (size_t i = 0; i + 1 < points.size(); ++i) pad = std::min(pad, glm::length(p - points[i]));
+            for (glm::vec2 place : places) pad = std::min(pad, glm::length(p - place));
             float roadAlpha = std::clamp((kRoad / 2 - road) / 3 + 0.5f, 0.0f, 1.0f) * 0.55f;
             float padAlpha = std::clamp((kPad - pad) / 3 + 0.5f, 0.0f, 1.0f) * 0.8f;
             rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] =
@@ -84,6 +89,8 @@ std::shared_ptr<const engine::Sprite> DrawTile(int t) {
 engine::Object* GridButton(bool boss) {
     float size = boss ? 96 : 76;
     engine::Object* o = Node(boss ? "GridBoss" : "Grid", nullptr, {0.5f, 0}, {0, 0}, {size, size});
+    // Centred on its place in the layout.
+    engine::ui::RequireRect(*o).SetPivot({0.5f, 0.5f});
     Paint(Node("Shadow", o, {0.5f, 0.5f}, {0, -5}, {size, size}), engine::Sprite::Circle(1),
           ui_parts::palette::kShadow);
     engine::Color face = boss ? ui_parts::palette::kAccent : ui_parts::palette::kPaper;

@@ -14,25 +14,24 @@ namespace {
 const std::vector<engine::Color> kDefaultColors = {engine::Color::FromHex(0x7FD1C7),
                                                    engine::Color::FromHex(0xF6C177)};
 
-// Each layout winds its ten places across the section: where it starts, how far it swings and how
-// many half turns it makes, so that the last place of one layout leads on to the first of the next.
-struct Winding {
-    float phase, swing, turns;
-};
-constexpr std::array<Winding, kLayoutCount> kWindings = {{{0.0f, 190, 1.0f},
-                                                          {3.14f, 200, 1.0f},
-                                                          {0.0f, 170, 1.5f},
-                                                          {4.71f, 210, 0.5f},
-                                                          {1.57f, 180, 1.0f},
-                                                          {4.71f, 200, 1.5f},
-                                                          {3.14f, 160, 2.0f},
-                                                          {3.14f, 210, 0.5f},
-                                                          {1.57f, 190, 1.5f},
-                                                          {0.0f, 200, 1.0f},
-                                                          {3.14f, 180, 1.5f},
-                                                          {4.71f, 170, 1.0f},
-                                                          {1.57f, 210, 0.5f},
-                                                          {3.14f, 190, 1.0f}}};
+// Each layout is a serpentine of rows across the section: how many buttons each row holds, bottom
+// to top. The rows of all 14 layouts add up to an even number, so the path turns the same way where the
+// layouts wrap round.
+const std::array<std::vector<int>, kLayoutCount> kRows = {{{5, 5},
+                                                           {4, 3, 3},
+                                                           {3, 4, 3},
+                                                           {5, 5},
+                                                           {3, 3, 4},
+                                                           {4, 2, 4},
+                                                           {5, 5},
+                                                           {3, 4, 3},
+                                                           {2, 3, 3, 2},
+                                                           {5, 5},
+                                                           {4, 3, 3},
+                                                           {3, 3, 4},
+                                                           {4, 2, 4},
+                                                           {2, 3, 3, 2}}};
+constexpr float kRowSwing = 240;
 
 }  // namespace
 
@@ -91,12 +90,17 @@ float EndScroll(int reachedLevel, float contentHeight) {
 const std::vector<glm::vec2>& LayoutPositions(int layout) {
     static const auto layouts = [] {
         std::array<std::vector<glm::vec2>, kLayoutCount> all;
+        bool rightwards = true;
         for (int t = 0; t < kLayoutCount; ++t) {
-            const Winding& w = kWindings[t];
-            for (int k = 0; k < kLevelsPerSection; ++k) {
-                float along = k / float(kLevelsPerSection - 1);
-                float x = w.swing * std::sin(w.phase + along * w.turns * 3.14159265f);
-                all[t].push_back({std::round(x), 32 + k * 48.0f});
+            const std::vector<int>& rows = kRows[t];
+            for (size_t r = 0; r < rows.size(); ++r) {
+                float y = std::round(kSectionHeight * (r + 0.5f) / rows.size());
+                for (int j = 0; j < rows[r]; ++j) {
+                    float along = rows[r] > 1 ? j / float(rows[r] - 1) : 0.5f;
+                    if (!rightwards) along = 1 - along;
+                    all[t].push_back({std::round(-kRowSwing + 2 * kRowSwing * along), y});
+                }
+                rightwards = !rightwards;
             }
         }
         return all;

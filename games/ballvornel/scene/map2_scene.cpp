@@ -93,8 +93,9 @@ void BuildMapScene() {
     map->gridView = View("GridView", content);
 
     Object* header = ScreenCanvas("HeaderCanvas", 5);
-    auto* title = Card("Title", header, kTop, {0, -30}, {300, 76}, palette::kInk.WithAlpha(0.6f));
-    Label(Fill("Label", title), "LEVELS", 36, palette::kPaper);
+    // Beside the way back, clear of the launcher's panel in the other corner.
+    auto* title = Card("Title", header, kTopLeft, {112, -28}, {210, 76}, palette::kInk.WithAlpha(0.55f));
+    Label(Fill("Label", title), "LEVELS", 34, palette::kPaper);
 
     Object* dialogCanvas = ScreenCanvas("DialogCanvas", 10);
     map->mapDialog = BuildDialog(dialogCanvas);

@@ -133,6 +133,8 @@ TEST(MapLayoutTest, EveryLayoutHoldsTenPlacesInsideItsSection) {
     for (int t = 1; t <= map2::kLayoutCount; ++t) {
         const std::vector<glm::vec2>& places = map2::LayoutPositions(t);
         ASSERT_EQ(places.size(), 10u);
+        for (size_t k = 1; k < places.size(); ++k)
+            EXPECT_GT(glm::length(places[k] - places[k - 1]), 90) << "buttons overlap in layout " << t;
         for (glm::vec2 p : places) {
             EXPECT_LT(std::abs(p.x), 320 - 48) << "layout " << t;
             EXPECT_GT(p.y, 0);
