@@ -10,6 +10,23 @@
 
 namespace ballvornel::fall_rules {
 
+std::optional<State> NextState(State state, const StageShape* current, float ballHeight, float fallFromY,
+                               float fallToY) {
+    switch (state) {
+        case State::Idle:
+            if (current && current->DetectedTouchingGoal())
+                return current->IsGoalShape() ? State::Goal : State::FallFromShape;
+            return std::nullopt;
+        case State::FallFromShape:
+            return ballHeight <= fallFromY ? std::optional(State::FallToShape) : std::nullopt;
+        case State::FallToShape:
+            return ballHeight <= fallToY ? std::optional(State::Idle) : std::nullopt;
+        case State::Goal:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void ClampFallSpeed(engine::Body& body) {
     glm::vec3 v = body.Velocity();
     float speed = glm::length(v);

@@ -110,22 +110,9 @@ void Stage::ChangeState(State next) {
 
 void Stage::OnUpdate() {
     if (!setUp_) return;
-    switch (state_) {
-        case State::Idle: {
-            StageShape* shape = CurrentShape();
-            if (shape && shape->DetectedTouchingGoal())
-                ChangeState(shape->IsGoalShape() ? State::Goal : State::FallFromShape);
-            break;
-        }
-        case State::FallFromShape:
-            if (BallHeight() <= fallFromShapeY_) ChangeState(State::FallToShape);
-            break;
-        case State::FallToShape:
-            if (BallHeight() <= fallToShapeY_) ChangeState(State::Idle);
-            break;
-        case State::Goal:
-            break;
-    }
+    if (auto next =
+            fall_rules::NextState(state_, CurrentShape(), BallHeight(), fallFromShapeY_, fallToShapeY_))
+        ChangeState(*next);
 }
 
 void Stage::OnFixedUpdate() {

@@ -27,7 +27,7 @@ class StageShape;
 
 class Stage : public engine::Component {
 public:
-    enum class State { Idle = 0, FallFromShape = 1, FallToShape = 2, Goal = 3 };
+    using State = fall_rules::State;
 
     static constexpr float ENOUGH_FALLING_DISTANCE = fall_rules::ENOUGH_FALLING_DISTANCE;
     static constexpr float ENOUGH_CLOSE_DISTANCE = fall_rules::ENOUGH_CLOSE_DISTANCE;

@@ -144,22 +144,9 @@ void StageContinuous::ChangeState(State next) {
 
 void StageContinuous::OnUpdate() {
     if (!setUp_) return;
-    switch (state_) {
-        case State::Idle: {
-            StageShape* shape = currentShape_.get();
-            if (shape && shape->DetectedTouchingGoal())
-                ChangeState(shape == goalShape_.get() ? State::Goal : State::FallFromShape);
-            break;
-        }
-        case State::FallFromShape:
-            if (BallHeight() <= fallFromShapeY_) ChangeState(State::FallToShape);
-            break;
-        case State::FallToShape:
-            if (BallHeight() <= fallToShapeY_) ChangeState(State::Idle);
-            break;
-        case State::Goal:
-            break;
-    }
+    if (auto next =
+            fall_rules::NextState(state_, currentShape_.get(), BallHeight(), fallFromShapeY_, fallToShapeY_))
+        ChangeState(*next);
     UpdateBackground();
 }
 

@@ -30,7 +30,7 @@ class StageShape;
 
 class StageContinuous : public engine::Component {
 public:
-    enum class State { Idle = 0, FallFromShape = 1, FallToShape = 2, Goal = 3 };
+    using State = fall_rules::State;
     static constexpr int kFinalLevel = 999;
     static constexpr int kFinalIndex = 3;
     static constexpr float kFadeSpeed = 3;
