@@ -19,6 +19,7 @@
 #include "games/ballvornel/level/stage_builder.h"
 #include "games/ballvornel/play/game_content.h"
 #include "games/ballvornel/play/game_main.h"
+#include "games/ballvornel/play/play_steps.h"
 #include "games/ballvornel/rules/ab_test.h"
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/idle_ui.h"
@@ -34,20 +35,9 @@ namespace ballvornel {
 namespace {
 
 constexpr int kLastLevel = 999;
-
-engine::Body* BallBody(GameContent& content) {
-    PlayerControl* ball = content.playerControl.get();
-    return ball ? ball->object().GetComponent<engine::Body>() : nullptr;
-}
-
-glm::vec3 BallPosition(GameContent& content) {
-    PlayerControl* ball = content.playerControl.get();
-    return ball ? ball->transform().Position() : glm::vec3(0);
-}
-
-int ScoreStep(int level) {
-    return ABTest::IsNewScoreLogic() ? level : 1;
-}
+using play_steps::BallBody;
+using play_steps::BallPosition;
+using play_steps::ScoreStep;
 
 }  // namespace
 
@@ -121,27 +111,15 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
             notification_ = false;
             break;
         case GameState::Playing:
-            if (auto* input = content.inputManager.get()) input->Resume();
-            if (auto* idle = content.idleUI.get()) idle->Hide();
-            if (notification_) {
-                if (Hud* hud = content.hud.get()) hud->PlayFadeoutNotificationMessage();
-                notification_ = false;
-            }
             cleared_ = false;
-            if (engine::Body* body = BallBody(content)) body->SetKinematic(false);
-            if (auto* ball = content.playerControl.get()) ball->Play();
+            play_steps::EnterPlaying(content, notification_);
             break;
         case GameState::Clear:
             EnterClear();
             break;
         case GameState::Dead:
-            if (engine::Body* body = BallBody(content)) body->SetKinematic(true);
-            if (auto* input = content.inputManager.get()) input->Pause();
             cleared_ = false;
-            UiSound::Lose();
-            UserDataUtil::IncrementLossesNum();
-            UserDataUtil::IncrementPlayCount();
-            UserDataUtil::UpdateConsecutiveDays();
+            play_steps::EnterDead(content);
             waitTime_ = 0;
             break;
         case GameState::Result:

@@ -1,0 +1,27 @@
+#pragma once
+// What both play logics do alike: the ball's body and place, the score step of a landing, and the
+// entry actions of play and of a death.
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Body;
+}
+
+namespace ballvornel {
+
+class GameContent;
+
+namespace play_steps {
+
+engine::Body* BallBody(GameContent& content);
+glm::vec3 BallPosition(GameContent& content);
+// 1 per landing, or the level number under the new score rule.
+int ScoreStep(int level);
+// Input on, menu hidden, the hint faded out when shown, the ball free and rolling.
+void EnterPlaying(GameContent& content, bool& notification);
+// The ball held, input off, the loss sound, and the try booked as a loss.
+void EnterDead(GameContent& content);
+
+}  // namespace play_steps
+}  // namespace ballvornel
