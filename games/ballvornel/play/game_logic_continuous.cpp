@@ -8,7 +8,6 @@
 #include "engine/time/time.h"
 #include "games/ballvornel/ball/camera_control.h"
 #include "games/ballvornel/ball/player_control.h"
-#include "games/ballvornel/data/achievement_util.h"
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/input/input_manager.h"
 #include "games/ballvornel/level/stage_builder.h"
@@ -20,7 +19,6 @@
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/idle_ui.h"
 #include "games/ballvornel/screens/result_control.h"
-#include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/haptic_manager.h"
 #include "games/ballvornel/services/ui_sound.h"
 #include "games/ballvornel/stage/stage_continuous.h"
@@ -76,15 +74,11 @@ void GameLogicContinuous::EnterState(GameState state, GameState& followUp) {
             EnterResult();
             break;
         case GameState::Interstitial:
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::Save();
+            play_steps::BookInterstitial();
             followUp = GameState::Reset;
             break;
         case GameState::RewardAdsContinue:
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::SetScore(tempScore_);
+            play_steps::BookRewardedContinue(tempScore_);
             followUp = GameState::Continue;
             break;
         case GameState::Continue: {
@@ -103,24 +97,10 @@ void GameLogicContinuous::EnterState(GameState state, GameState& followUp) {
 void GameLogicContinuous::EnterClear() {
     GameContent& content = *gameContent_;
     HapticManager::Play(HapticManager::Type::Success);
-    if (auto* ball = content.playerControl.get()) ball->PauseHaptic();
-    int step = play_steps::ScoreStep(level_);
-    UserDataUtil::AddScore(step);
-    UserDataUtil::IncrementPlayCount();
-    UserDataUtil::UpdateConsecutiveDays();
     StageContinuous* stage = content.stageContinuous.get();
-    int n = stage ? stage->GetShapeNum() : 0;
-    if (Hud* hud = content.hud.get()) {
-        hud->Progress(UserDataUtil::GetScore(), n, n);
-        hud->PlayGetScoreTextAnimation(play_steps::BallPosition(content) + glm::vec3(0, 1, 0), step);
-    }
-    if (auto* goal = content.goalParticle.get()) {
-        if (stage) goal->transform().SetPosition(stage->GetGoalPosition() + glm::vec3(0, 0.5f, 0));
-        goal->object().SetActive(true);
-        goal->Play();
-    }
+    play_steps::CelebrateClear(content, level_, stage ? stage->GetShapeNum() : 0,
+                               stage ? stage->GetGoalPosition() : glm::vec3(0));
     if (ABTest::IsFlagAndGoalShinyEnabled() && stage) stage->PlayGoalLight();
-    UiSound::Win();
     cleared_ = true;
     UserDataUtil::SetCurrentLevel(level_ + 1, false);
     UserDataUtil::ClearCurrentGotCrystal();
@@ -130,17 +110,10 @@ void GameLogicContinuous::EnterClear() {
 
 void GameLogicContinuous::EnterResult() {
     GameContent& content = *gameContent_;
-    std::vector<Constant::AchievementData> achieved = AchievementUtil::UpdateAchievement();
-    if (!achieved.empty())
-        if (auto* popup = content.unlockPopup.get()) popup->Play(achieved.front().id);
-    tempScore_ = UserDataUtil::GetScore();
-    if (!cleared_) UserDataUtil::ResetScore();
-    UserDataUtil::Save();
+    tempScore_ = play_steps::OpenResult(content, cleared_);
     startClicked_ = false;
-    if (auto* ball = content.playerControl.get()) ball->Stop();
     ResultControl* result = content.resultControl.get();
     if (!result) return;
-    result->object().SetActive(true);
     StageContinuous* stage = content.stageContinuous.get();
     bool showContinue = (stage && stage->GetCurrentIndex() > 0) || tempScore_ > 0;
     result->Show(cleared_, showContinue, false, 1, 1, 1, "", tempScore_, UserDataUtil::GetTempCrystalNum());

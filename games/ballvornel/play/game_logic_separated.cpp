@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/physics3d/body.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/time/time.h"
@@ -24,7 +23,6 @@
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/idle_ui.h"
 #include "games/ballvornel/screens/result_control.h"
-#include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/haptic_manager.h"
 #include "games/ballvornel/services/ui_sound.h"
 #include "games/ballvornel/stage/stage.h"
@@ -35,7 +33,6 @@ namespace ballvornel {
 namespace {
 
 constexpr int kLastLevel = 999;
-using play_steps::BallBody;
 using play_steps::BallPosition;
 using play_steps::ScoreStep;
 
@@ -127,15 +124,11 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
             break;
         case GameState::Interstitial:
             engine::Log::Info("Show Interstitial");
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::Save();
+            play_steps::BookInterstitial();
             followUp = GameState::Reset;
             break;
         case GameState::RewardAdsContinue:
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::SetScore(tempScore_);
+            play_steps::BookRewardedContinue(tempScore_);
             followUp = GameState::Continue;
             break;
         case GameState::Continue: {
@@ -156,24 +149,10 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
 
 void GameLogicSeparated::EnterClear() {
     GameContent& content = *gameContent_;
-    if (auto* ball = content.playerControl.get()) ball->PauseHaptic();
-    int step = ScoreStep(level_);
-    UserDataUtil::AddScore(step);
-    UserDataUtil::IncrementPlayCount();
-    UserDataUtil::UpdateConsecutiveDays();
     Stage* stage = content.stage.get();
-    int n = stage ? stage->GetShapeNum() : 0;
-    if (Hud* hud = content.hud.get()) {
-        hud->Progress(UserDataUtil::GetScore(), n, n);
-        hud->PlayGetScoreTextAnimation(BallPosition(content) + glm::vec3(0, 1, 0), step);
-    }
-    if (auto* goal = content.goalParticle.get()) {
-        if (stage) goal->transform().SetPosition(stage->GetGoalPosition() + glm::vec3(0, 0.5f, 0));
-        goal->object().SetActive(true);
-        goal->Play();
-    }
+    play_steps::CelebrateClear(content, level_, stage ? stage->GetShapeNum() : 0,
+                               stage ? stage->GetGoalPosition() : glm::vec3(0));
     if (ABTest::IsFlagAndGoalShinyEnabled() && stage) stage->PlayGoalLight();
-    UiSound::Win();
     cleared_ = true;
     level_ = level_ + 1;
     engine::Prefs::SetInt(UserDataUtil::kLevelKey, level_);
@@ -186,16 +165,9 @@ void GameLogicSeparated::EnterClear() {
 
 void GameLogicSeparated::EnterResult() {
     GameContent& content = *gameContent_;
-    std::vector<Constant::AchievementData> cleared = AchievementUtil::UpdateAchievement();
-    if (!cleared.empty())
-        if (auto* popup = content.unlockPopup.get()) popup->Play(cleared.front().id);
-    tempScore_ = UserDataUtil::GetScore();
-    if (!cleared_) UserDataUtil::ResetScore();
-    UserDataUtil::Save();
+    tempScore_ = play_steps::OpenResult(content, cleared_);
     startClicked_ = false;
-    if (auto* ball = content.playerControl.get()) ball->Stop();
     ResultControl* result = content.resultControl.get();
-    if (result) result->object().SetActive(true);
     Stage* stage = content.stage.get();
     int n = stage ? stage->GetShapeNum() : 0;
     int progress = cleared_ ? n : (stage ? stage->GetCurrentIndex() : 0);

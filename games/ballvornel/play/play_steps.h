@@ -22,6 +22,15 @@ int ScoreStep(int level);
 void EnterPlaying(GameContent& content, bool& notification);
 // The ball held, input off, the loss sound, and the try booked as a loss.
 void EnterDead(GameContent& content);
+// The cleared level's reward: the score step, the try booked, the full gauge and the score pop-up, the
+// goal particle at the goal and the win sound. Returns the score step.
+int CelebrateClear(GameContent& content, int level, int shapeCount, glm::vec3 goalPosition);
+// The result screen opens: achievements, the score kept for a continue (reset unless cleared), the
+// ball stopped. Returns the kept score.
+int OpenResult(GameContent& content, bool cleared);
+// An interstitial step, and a paid continue that restores the kept score.
+void BookInterstitial();
+void BookRewardedContinue(int tempScore);
 
 }  // namespace play_steps
 }  // namespace ballvornel
