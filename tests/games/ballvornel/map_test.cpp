@@ -106,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, MapSizeTest,
                          ::testing::Values(Reached{1, 4, 5, 3066, 1}, Reached{35, 5, 6, 3577, 35},
                                            Reached{999, 100, 100, 52122, 999}));
 
+class FarMapTest : public MapTest {
+protected:
+    FarMapTest() : MapTest(999) {}
+    // Section i's art: each new section goes in front of the list, so it draws behind those below it.
+    const engine::ui::Image* Art(int section) const {
+        engine::Transform& view = Find("Canvas/Scroll View/Content/MapView")->transform();
+        return view.GetChild(view.ChildCount() - 1 - section)->object().GetComponent<engine::ui::Image>();
+    }
+};
+
+TEST_F(FarMapTest, SectionFourteenStartsTheTilesAgainAndTheColourPairsWrap) {
+    OpenMap();
+    const size_t pairs = Map().ColorList().size();
+    ASSERT_GE(pairs, 4u);
+    EXPECT_EQ(Map().BgMaterials().size(), pairs) << "one material per pair, shared by its sections";
+    EXPECT_EQ(Art(14)->GetSprite(), Art(0)->GetSprite());
+    EXPECT_NE(Art(13)->GetSprite(), Art(0)->GetSprite());
+    EXPECT_EQ(Art(14)->GetColor(), Art(14 % pairs)->GetColor());
+}
+
 TEST(MapLayoutTest, TheScrollOfLevelOneStartsAtTheBottomAndEndsAPartSectionUp) {
     EXPECT_FLOAT_EQ(map2::StartScroll(1, 3066), 0.0f);
     EXPECT_NEAR(map2::EndScroll(1, 3066), 255.5f / 1930, 1e-6f);
