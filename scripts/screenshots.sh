@@ -33,6 +33,8 @@ shots=(
   "ballvornel_start|360|ballvornel_wait.txt|Canvas/IdleUI"
   "ballvornel_play|385|ballvornel_clear.txt|PlayerBody1"
   "ballvornel_result|520|ballvornel_clear.txt|ResultCanvas/Result"
+  "ballvornel_map|630|ballvornel_map.txt|Canvas/Scroll View"
+  "ballvornel_map_level|660|ballvornel_map.txt|DialogCanvas/MapDialog"
 )
 
 cd "$(dirname "$0")/.."

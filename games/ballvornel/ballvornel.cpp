@@ -1,8 +1,10 @@
 #include "games/ballvornel/ballvornel.h"
 
 #include "engine/core/scene.h"
+#include "games/ballvornel/content/map2_art.h"
 #include "games/ballvornel/content/play_templates.h"
 #include "games/ballvornel/content/shape_catalogue.h"
+#include "games/ballvornel/play/game_logic_separated.h"
 #include "games/ballvornel/screens/continue_panel.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
@@ -12,6 +14,7 @@ namespace ballvornel {
 void RegisterTemplates() {
     RegisterShapeTemplates();
     RegisterPlayTemplates();
+    Map2Art::RegisterTemplates();
 }
 
 void RegisterWithLauncher() {
@@ -28,6 +31,7 @@ void RegisterWithLauncher() {
 void RegisterScenes() {
     RegisterTemplates();
     engine::SceneList::Add(kSceneName, BuildScene);
+    engine::SceneList::Add(GameLogicSeparated::kMapScene, BuildMapScene);
 }
 
 }  // namespace ballvornel

@@ -21,6 +21,7 @@ class PlayerTrail;
 class ResultControl;
 class Stage;
 class StageBuilder;
+class StageContinuous;
 class UnlockPopup;
 
 class GameContent : public engine::Component {
@@ -35,6 +36,7 @@ public:
     engine::Ref<InputManager> inputManager;
     engine::Ref<engine::ParticleSystem> resultParticle;
     engine::Ref<Stage> stage;
+    engine::Ref<StageContinuous> stageContinuous;
     engine::Ref<engine::ParticleSystem> goalParticle;
     engine::Ref<PlayerControl> playerControl;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/physics3d/body.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/time/time.h"
@@ -19,11 +18,11 @@
 #include "games/ballvornel/level/stage_builder.h"
 #include "games/ballvornel/play/game_content.h"
 #include "games/ballvornel/play/game_main.h"
+#include "games/ballvornel/play/play_steps.h"
 #include "games/ballvornel/rules/ab_test.h"
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/idle_ui.h"
 #include "games/ballvornel/screens/result_control.h"
-#include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/haptic_manager.h"
 #include "games/ballvornel/services/ui_sound.h"
 #include "games/ballvornel/stage/stage.h"
@@ -34,20 +33,8 @@ namespace ballvornel {
 namespace {
 
 constexpr int kLastLevel = 999;
-
-engine::Body* BallBody(GameContent& content) {
-    PlayerControl* ball = content.playerControl.get();
-    return ball ? ball->object().GetComponent<engine::Body>() : nullptr;
-}
-
-glm::vec3 BallPosition(GameContent& content) {
-    PlayerControl* ball = content.playerControl.get();
-    return ball ? ball->transform().Position() : glm::vec3(0);
-}
-
-int ScoreStep(int level) {
-    return ABTest::IsNewScoreLogic() ? level : 1;
-}
+using play_steps::BallPosition;
+using play_steps::ScoreStep;
 
 }  // namespace
 
@@ -121,27 +108,15 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
             notification_ = false;
             break;
         case GameState::Playing:
-            if (auto* input = content.inputManager.get()) input->Resume();
-            if (auto* idle = content.idleUI.get()) idle->Hide();
-            if (notification_) {
-                if (Hud* hud = content.hud.get()) hud->PlayFadeoutNotificationMessage();
-                notification_ = false;
-            }
             cleared_ = false;
-            if (engine::Body* body = BallBody(content)) body->SetKinematic(false);
-            if (auto* ball = content.playerControl.get()) ball->Play();
+            play_steps::EnterPlaying(content, notification_);
             break;
         case GameState::Clear:
             EnterClear();
             break;
         case GameState::Dead:
-            if (engine::Body* body = BallBody(content)) body->SetKinematic(true);
-            if (auto* input = content.inputManager.get()) input->Pause();
             cleared_ = false;
-            UiSound::Lose();
-            UserDataUtil::IncrementLossesNum();
-            UserDataUtil::IncrementPlayCount();
-            UserDataUtil::UpdateConsecutiveDays();
+            play_steps::EnterDead(content);
             waitTime_ = 0;
             break;
         case GameState::Result:
@@ -149,15 +124,11 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
             break;
         case GameState::Interstitial:
             engine::Log::Info("Show Interstitial");
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::Save();
+            play_steps::BookInterstitial();
             followUp = GameState::Reset;
             break;
         case GameState::RewardAdsContinue:
-            UserDataUtil::ResetLossesNum();
-            UserDataUtil::RefreshLastAdsCompletedAt();
-            UserDataUtil::SetScore(tempScore_);
+            play_steps::BookRewardedContinue(tempScore_);
             followUp = GameState::Continue;
             break;
         case GameState::Continue: {
@@ -178,24 +149,10 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
 
 void GameLogicSeparated::EnterClear() {
     GameContent& content = *gameContent_;
-    if (auto* ball = content.playerControl.get()) ball->PauseHaptic();
-    int step = ScoreStep(level_);
-    UserDataUtil::AddScore(step);
-    UserDataUtil::IncrementPlayCount();
-    UserDataUtil::UpdateConsecutiveDays();
     Stage* stage = content.stage.get();
-    int n = stage ? stage->GetShapeNum() : 0;
-    if (Hud* hud = content.hud.get()) {
-        hud->Progress(UserDataUtil::GetScore(), n, n);
-        hud->PlayGetScoreTextAnimation(BallPosition(content) + glm::vec3(0, 1, 0), step);
-    }
-    if (auto* goal = content.goalParticle.get()) {
-        if (stage) goal->transform().SetPosition(stage->GetGoalPosition() + glm::vec3(0, 0.5f, 0));
-        goal->object().SetActive(true);
-        goal->Play();
-    }
+    play_steps::CelebrateClear(content, level_, stage ? stage->GetShapeNum() : 0,
+                               stage ? stage->GetGoalPosition() : glm::vec3(0));
     if (ABTest::IsFlagAndGoalShinyEnabled() && stage) stage->PlayGoalLight();
-    UiSound::Win();
     cleared_ = true;
     level_ = level_ + 1;
     engine::Prefs::SetInt(UserDataUtil::kLevelKey, level_);
@@ -208,16 +165,9 @@ void GameLogicSeparated::EnterClear() {
 
 void GameLogicSeparated::EnterResult() {
     GameContent& content = *gameContent_;
-    std::vector<Constant::AchievementData> cleared = AchievementUtil::UpdateAchievement();
-    if (!cleared.empty())
-        if (auto* popup = content.unlockPopup.get()) popup->Play(cleared.front().id);
-    tempScore_ = UserDataUtil::GetScore();
-    if (!cleared_) UserDataUtil::ResetScore();
-    UserDataUtil::Save();
+    tempScore_ = play_steps::OpenResult(content, cleared_);
     startClicked_ = false;
-    if (auto* ball = content.playerControl.get()) ball->Stop();
     ResultControl* result = content.resultControl.get();
-    if (result) result->object().SetActive(true);
     Stage* stage = content.stage.get();
     int n = stage ? stage->GetShapeNum() : 0;
     int progress = cleared_ ? n : (stage ? stage->GetCurrentIndex() : 0);

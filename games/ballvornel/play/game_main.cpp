@@ -19,11 +19,13 @@
 #include "games/ballvornel/input/input_manager.h"
 #include "games/ballvornel/level/stage_builder.h"
 #include "games/ballvornel/play/game_content.h"
+#include "games/ballvornel/play/game_logic_continuous.h"
 #include "games/ballvornel/play/game_logic_separated.h"
 #include "games/ballvornel/rules/ab_test.h"
 #include "games/ballvornel/screens/hud.h"
 #include "games/ballvornel/screens/idle_ui.h"
 #include "games/ballvornel/stage/stage.h"
+#include "games/ballvornel/stage/stage_continuous.h"
 
 namespace ballvornel {
 
@@ -56,8 +58,10 @@ void GameMain::OnStart() {
     if (const engine::Template* goal = engine::Templates::Find(kGoalParticlePath))
         content->goalParticle =
             engine::Instantiate(*goal)->GetComponentInChildren<engine::ParticleSystem>(true);
-    // The endless column of levels is another logic; this build plays one level per stage.
-    gameLogic_ = std::make_unique<GameLogicSeparated>();
+    if (ABTest::IsContinuousLevelEnabled())
+        gameLogic_ = std::make_unique<GameLogicContinuous>();
+    else
+        gameLogic_ = std::make_unique<GameLogicSeparated>();
     int level = engine::Prefs::GetInt(UserDataUtil::kLevelKey, 1);
     if (ABTest::AnyMap() && s_Level >= 1) level = s_Level;
     gameLogic_->Setup(*this, *content, level);
@@ -96,6 +100,7 @@ void GameMain::ReCreatePlayer(int playerId) {
     if (auto* rb = ball->GetComponent<engine::Body>()) rb->SetKinematic(true);
     if (auto* camera = content->camaraControl.get()) camera->Setup(ball, engine::ScreenOrientation::Portrait);
     if (auto* stage = content->stage.get()) stage->SetPlayer(ball);
+    if (auto* stage = content->stageContinuous.get()) stage->SetPlayer(ball);
     if (auto* trail = content->playerTrail.get()) trail->Setup(ball);
     if (auto* input = content->inputManager.get()) input->SetPlayer(&ball->transform());
     if (playerId < 300) {

@@ -23,7 +23,9 @@ public:
     static constexpr bool IsIntrAdsFreq2() { return false; }
     static constexpr bool IsOverviewOfLevelEnabled() { return false; }
     static constexpr bool IsFlagAndGoalShinyEnabled() { return false; }
-    static constexpr bool IsContinuousLevelEnabled() { return false; }
+    // Off; only a test turns the endless column on, to play the alternative it selects.
+    static bool IsContinuousLevelEnabled() { return continuousLevelForTests_; }
+    static void ForceContinuousLevelForTests(bool on) { continuousLevelForTests_ = on; }
     // "A map switch is on".
     static constexpr bool AnyMap() { return IsMapEnabled() || IsMap2Enabled(); }
 
@@ -40,6 +42,7 @@ private:
     static inline engine::Ref<ABTest> instance_;
     static inline std::string debugSetting_;
     static inline bool debugOldLevel_ = false;
+    static inline bool continuousLevelForTests_ = false;
 };
 
 }  // namespace ballvornel

@@ -1,7 +1,5 @@
 #include "games/ballvornel/stage/stage.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
@@ -112,39 +110,21 @@ void Stage::ChangeState(State next) {
 
 void Stage::OnUpdate() {
     if (!setUp_) return;
-    switch (state_) {
-        case State::Idle: {
-            StageShape* shape = CurrentShape();
-            if (shape && shape->DetectedTouchingGoal())
-                ChangeState(shape->IsGoalShape() ? State::Goal : State::FallFromShape);
-            break;
-        }
-        case State::FallFromShape:
-            if (BallHeight() <= fallFromShapeY_) ChangeState(State::FallToShape);
-            break;
-        case State::FallToShape:
-            if (BallHeight() <= fallToShapeY_) ChangeState(State::Idle);
-            break;
-        case State::Goal:
-            break;
-    }
+    if (auto next =
+            fall_rules::NextState(state_, CurrentShape(), BallHeight(), fallFromShapeY_, fallToShapeY_))
+        ChangeState(*next);
 }
 
 void Stage::OnFixedUpdate() {
     if (state_ != State::FallFromShape && state_ != State::FallToShape) return;
-    engine::Body* body = playerBody_.get();
-    if (!body) return;
-    glm::vec3 v = body->Velocity();
-    float speed = glm::length(v);
-    if (speed > kMaxFallSpeed) body->SetVelocity(v * (kMaxFallSpeed / speed));
+    if (engine::Body* body = playerBody_.get()) fall_rules::ClampFallSpeed(*body);
 }
 
 bool Stage::IsDead() const {
     if (state_ != State::Idle) return false;
     StageShape* shape = CurrentShape();
     if (!shape || !player_.get()) return false;
-    float lowest = std::min(shape->transform().Position().y, shape->GetGoalPosition().y);
-    return BallHeight() <= lowest + DISTANCE_SUFFICIENT_TO_JUDGE_DEATH;
+    return fall_rules::IsLostBelow(*shape, BallHeight());
 }
 
 glm::vec3 Stage::GetGoalPosition() const {

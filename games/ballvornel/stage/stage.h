@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "games/ballvornel/stage/fall_rules.h"
 
 namespace engine {
 class Body;
@@ -26,12 +27,13 @@ class StageShape;
 
 class Stage : public engine::Component {
 public:
-    enum class State { Idle = 0, FallFromShape = 1, FallToShape = 2, Goal = 3 };
+    using State = fall_rules::State;
 
-    static constexpr float ENOUGH_FALLING_DISTANCE = -12;
-    static constexpr float ENOUGH_CLOSE_DISTANCE = 0.5f;
-    static constexpr float DISTANCE_SUFFICIENT_TO_JUDGE_DEATH = -20;
-    static constexpr float kMaxFallSpeed = 40;
+    static constexpr float ENOUGH_FALLING_DISTANCE = fall_rules::ENOUGH_FALLING_DISTANCE;
+    static constexpr float ENOUGH_CLOSE_DISTANCE = fall_rules::ENOUGH_CLOSE_DISTANCE;
+    static constexpr float DISTANCE_SUFFICIENT_TO_JUDGE_DEATH =
+        fall_rules::DISTANCE_SUFFICIENT_TO_JUDGE_DEATH;
+    static constexpr float kMaxFallSpeed = fall_rules::kMaxFallSpeed;
 
     std::function<void(StageShape*)> onShapeChanged;
     std::function<void(int, int)> onLand;

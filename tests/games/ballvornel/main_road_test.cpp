@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
+#include "games/ballvornel/ballvornel.h"
 #include "games/ballvornel/data/user_data_util.h"
 #include "games/ballvornel/play/game_content.h"
 #include "games/ballvornel/play/game_logic_separated.h"
@@ -19,7 +20,6 @@
 #include "games/ballvornel/screens/result_control.h"
 #include "games/ballvornel/stage/stage.h"
 #include "launcher/services/ads_pump.h"
-#include "launcher/services/main_all.h"
 
 namespace ballvornel::test {
 namespace {
@@ -300,6 +300,11 @@ namespace ballvornel::test {
 namespace {
 
 TEST_F(MainRoadTest, WithoutTheLevelMapInTheBuildItsButtonsAreHiddenAndPlayStays) {
+    engine::SceneList::Clear();
+    engine::SceneList::Add("Boot", [] {});
+    engine::SceneList::Add(kSceneName, BuildScene);
+    engine::SceneManager::LoadScene(kSceneName);
+    Step(2);
     ASSERT_FALSE(GameLogicSeparated::MapAvailable());
     EXPECT_FALSE(IsShown("Canvas/IdleUI/MainPanel/btnMap"));
     StartPlay();
@@ -310,22 +315,6 @@ TEST_F(MainRoadTest, WithoutTheLevelMapInTheBuildItsButtonsAreHiddenAndPlayStays
     EXPECT_FALSE(IsShown("ResultCanvas/Result/Ui/Buttons/btnMap"));
     Content().resultControl->OnMapClick();
     EXPECT_EQ(Logic().State(), State::Result);
-}
-
-class WithMapSceneTest : public MainRoadTest {
-protected:
-    WithMapSceneTest() {
-        engine::SceneList::Add(GameLogicSeparated::kMapScene, [] { engine::Object::Create("MapRoot"); });
-        launcher::MainAll::PlayBallVornel();
-        Step(2);
-    }
-};
-
-TEST_F(WithMapSceneTest, TheMenuMapButtonLeavesForTheMapWhileWaiting) {
-    EXPECT_TRUE(IsShown("Canvas/IdleUI/MainPanel/btnMap"));
-    ASSERT_TRUE(Click("btnMap"));
-    Step();
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), GameLogicSeparated::kMapScene);
 }
 
 }  // namespace

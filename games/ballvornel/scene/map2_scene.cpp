@@ -1,0 +1,109 @@
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "games/ballvornel/ballvornel.h"
+#include "games/ballvornel/map/map2.h"
+#include "games/ballvornel/map/map_dialog.h"
+#include "games/ballvornel/scene/ui_parts.h"
+#include "games/ballvornel/services/ui_sound.h"
+#include "launcher/services/main_all.h"
+#include "launcher/services/views/fade_in.h"
+
+namespace ballvornel {
+
+namespace {
+
+using namespace ui_parts;
+using engine::Object;
+const glm::vec2 kTop(0.5f, 1), kBottom(0.5f, 0), kCentre(0.5f, 0.5f), kTopLeft(0, 1);
+
+// Pastel steps around the colour wheel; the map blends each into the next.
+const std::vector<engine::Color> kSectionColors = {
+    engine::Color::FromHex(0x4FC3B8), engine::Color::FromHex(0x5E9CE8), engine::Color::FromHex(0x8F7BE0),
+    engine::Color::FromHex(0xE985B0), engine::Color::FromHex(0xF3A35C)};
+
+// A view over the whole content: as wide as it, growing upwards from its bottom.
+engine::ui::RectTransform* View(const std::string& name, Object* content) {
+    Object* o = Object::Create(name, content);
+    engine::ui::RectTransform& rect = engine::ui::RequireRect(*o);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return &rect;
+}
+
+MapDialog* BuildDialog(Object* canvas) {
+    Object* root = Fill("MapDialog", canvas);
+    auto* dim = Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.45f), true);
+    (void)dim;
+    root->AddComponent<launcher::FadeIn>();
+    auto* dialog = root->AddComponent<MapDialog>();
+    Object* window = Card("Window", root, kCentre, {0, 40}, {460, 470}, palette::kPaper);
+    PillButton("btnClose", window, {1, 1}, {-18, -18}, {64, 64}, "X", palette::kMuted,
+               [dialog] { dialog->Close(); });
+    Label(Node("Caption", window, kTop, {0, -44}, {400, 40}), "LEVEL", 30, palette::kMuted);
+    Label(Node("Level", window, kTop, {0, -84}, {400, 120}), "", 104, palette::kInk);
+    Object* gems = Node("Crystal", window, kCentre, {0, -20}, {220, 60});
+    Paint(Node("Icon", gems, {0, 0.5f}, {30, 0}, {38, 46}), Diamond(), palette::kGem);
+    Object* full = Node("IconFull", gems, {0, 0.5f}, {30, 0}, {38, 46});
+    Paint(full, Diamond(), engine::Color::FromHex(0xFFC933));
+    Label(Node("Text", gems, {0, 0.5f}, {86, 0}, {130, 60}), "", 40, palette::kInk, true,
+          engine::ui::TextAnchor::MiddleLeft);
+    PillButton("btnPlay", window, kBottom, {0, 44}, {320, 96}, "PLAY", palette::kAccent,
+               [dialog] { dialog->OnClick(); });
+    return dialog;
+}
+
+}  // namespace
+
+void BuildMapScene() {
+    Object* root = Object::Create("Map2");
+    root->AddComponent<UiSound>();
+    auto* map = root->AddComponent<Map2>();
+    map->colors = kSectionColors;
+
+    Object* canvas = ScreenCanvas("Canvas", 0);
+    Object* viewport = Fill("Scroll View", canvas);
+    Paint(viewport, nullptr, kSectionColors.front(), true);
+    viewport->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
+    auto* scroll = viewport->AddComponent<engine::ui::ScrollView>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ui::MovementType::Clamped);
+
+    Object* content = Object::Create("Content", viewport);
+    engine::ui::RectTransform& contentRect = engine::ui::RequireRect(*content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 0});
+    contentRect.SetAnchoredPosition({0, 0});
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&engine::ui::RequireRect(*viewport));
+
+    map->scrollRect = scroll;
+    map->scrollContent = &contentRect;
+    map->bgView = View("BgView", content);
+    // The art of section i stands one section above its background's place.
+    map->mapView = View("MapView", content);
+    map->mapView->SetAnchoredPosition({0, map2::kSectionHeight});
+    map->gridView = View("GridView", content);
+
+    Object* header = ScreenCanvas("HeaderCanvas", 5);
+    // Beside the way back, clear of the launcher's panel in the other corner.
+    auto* title = Card("Title", header, kTopLeft, {112, -28}, {210, 76}, palette::kInk.WithAlpha(0.55f));
+    Label(Fill("Label", title), "LEVELS", 34, palette::kPaper);
+
+    Object* dialogCanvas = ScreenCanvas("DialogCanvas", 10);
+    map->mapDialog = BuildDialog(dialogCanvas);
+    map->mapDialog->object().SetActive(false);
+
+    Object* back = ScreenCanvas("BackCanvas", 20);
+    PillButton("BackMM", back, kTopLeft, {20, -28}, {76, 76}, "<", palette::kInk.WithAlpha(0.55f),
+               [] { launcher::MainAll::BackMM(); });
+}
+
+}  // namespace ballvornel
