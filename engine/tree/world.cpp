@@ -374,6 +374,7 @@ void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
     // Indexed, not iterated: hooks may add components, which grows (and may move) the list.
     const std::vector<Component*>& list = hooked_[static_cast<int>(which)];
     size_t count = list.size();
+    lastPassLength_[static_cast<int>(which)] = count;
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ &&

@@ -88,9 +88,9 @@ public:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
-    // How many entries the pass of that hook walks: the components whose type overrides it, in
-    // creation order, the ones destroyed this frame included until it ends.
-    std::size_t HookPassLength(FrameHook hook) const { return hooked_[static_cast<int>(hook)].size(); }
+    // How many components the last pass of that hook walked: those whose type overrides it, the
+    // ones destroyed in the frame included until it ends.
+    std::size_t LastPassLength(FrameHook hook) const { return lastPassLength_[static_cast<int>(hook)]; }
     void RunTimedDestroys();
     void RunDeferredDestruction();
     void ApplyPendingLoad();
@@ -133,6 +133,7 @@ private:
 
     std::vector<Component*> components_;  // creation order; dead entries dropped at frame end
     std::array<std::vector<Component*>, kFrameHookCount> hooked_;  // the same, per overridden hook
+    std::array<std::size_t, kFrameHookCount> lastPassLength_{};
     bool componentsDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;

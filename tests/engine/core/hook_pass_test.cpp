@@ -74,7 +74,7 @@ TEST(FrameHooksOfTest, NamesTheHooksATypeOverridesItselfOrThroughABase) {
 
 class HookPassTest : public CoreTest {
 protected:
-    std::size_t PassLength(FrameHook hook) const { return rt_.world().HookPassLength(hook); }
+    std::size_t PassLength(FrameHook hook) const { return rt_.world().LastPassLength(hook); }
 };
 
 TEST_F(HookPassTest, PassesWalkOnlyTheComponentsThatOverrideTheirHook) {
@@ -84,11 +84,10 @@ TEST_F(HookPassTest, PassesWalkOnlyTheComponentsThatOverrideTheirHook) {
     auto* steps = Object::Create("Steps")->AddComponent<Steps>();
     Probe* probe = MakeProbe("Probe");
 
+    for (int f = 0; f < 3; ++f) rt_.Step(0.02f);
     EXPECT_EQ(PassLength(FrameHook::Update), 2u);  // Ticking, Probe
     EXPECT_EQ(PassLength(FrameHook::LateUpdate), 2u);
     EXPECT_EQ(PassLength(FrameHook::FixedUpdate), 2u);
-
-    for (int f = 0; f < 3; ++f) rt_.Step(0.02f);
     EXPECT_EQ(ticking->ticks, 3);
     EXPECT_EQ(late->ticks, 3);
     EXPECT_EQ(steps->ticks, 3);
@@ -98,10 +97,10 @@ TEST_F(HookPassTest, PassesWalkOnlyTheComponentsThatOverrideTheirHook) {
     Destroy(&ticking->object());
     Destroy(&probe->object());
     rt_.Step(0.02f);
+    rt_.Step(0.02f);
     EXPECT_EQ(PassLength(FrameHook::Update), 0u);
     EXPECT_EQ(PassLength(FrameHook::LateUpdate), 1u);
     EXPECT_EQ(PassLength(FrameHook::FixedUpdate), 1u);
-    rt_.Step(0.02f);
     EXPECT_EQ(late->ticks, 5);
     EXPECT_EQ(steps->ticks, 5);
 }
@@ -125,7 +124,7 @@ TEST_F(HookPassTest, ChangesDuringAPassKeepTheFrameRules) {
         Probe* destroyed = probe("Destroyed");
         Probe* reenabled = probe("Reenabled");
         Probe* hidden = probe("Hidden");
-        Probe* last = probe("Last");
+        probe("Last");
         rt_.Step(0.02f);
         reenabled->SetEnabled(false);
         log_.Clear();
