@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -99,8 +100,9 @@ private:
     bool queuedForStart_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
-    bool destroyHookRan_ = false;  // OnDestroy runs once, even if it destroys its own object
-    bool awaitingBatch_ = false;   // built in a batch whose hooks have not run yet
+    bool destroyHookRan_ = false;               // OnDestroy runs once, even if it destroys its own object
+    bool awaitingBatch_ = false;                // built in a batch whose hooks have not run yet
+    FrameHookSet frameHooks_ = kAllFrameHooks;  // the per-frame hooks its type overrides
     std::map<std::string, std::function<void(const std::any&)>> methods_;
 };
 

@@ -152,6 +152,8 @@ void World::EndBatch() {
 
 void World::ComponentAttached(Component& c) {
     components_.push_back(&c);
+    for (int h = 0; h < kFrameHookCount; ++h)
+        if (c.frameHooks_ & HookBit(static_cast<FrameHook>(h))) hooked_[h].push_back(&c);
     if (InBatch()) {
         c.awaitingBatch_ = true;
         batchPending_.push_back(&c);
@@ -339,8 +341,10 @@ void World::RunDeferredDestruction() {
 
 void World::EndFrame() {
     if (componentsDirty_) {
-        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-        std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
+        auto dead = [](Component* c) { return c->destroyed_; };
+        std::erase_if(components_, dead);
+        for (auto& list : hooked_) std::erase_if(list, dead);
+        std::erase_if(startQueue_, dead);
         componentsDirty_ = false;
     }
     componentGraveyard_.clear();
@@ -366,10 +370,13 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::RunHookPass(const char* name, Hook hook) {
-    size_t count = components_.size();
+void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
+    // Indexed, not iterated: hooks may add components, which grows (and may move) the list.
+    const std::vector<Component*>& list = hooked_[static_cast<int>(which)];
+    size_t count = list.size();
+    lastPassLength_[static_cast<int>(which)] = count;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ &&
             c->object_->activeInHierarchy_ && !c->object_->destroyRequested_)
             Guard(c, name, [&] { hook(*c); });
@@ -377,15 +384,15 @@ void World::RunHookPass(const char* name, Hook hook) {
 }
 
 void World::RunFixedUpdates() {
-    RunHookPass("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+    RunHookPass(FrameHook::FixedUpdate, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
 }
 
 void World::RunUpdates() {
-    RunHookPass("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    RunHookPass(FrameHook::Update, "OnUpdate", [](Component& c) { c.OnUpdate(); });
 }
 
 void World::RunLateUpdates() {
-    RunHookPass("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    RunHookPass(FrameHook::LateUpdate, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
 }
 
 void World::SetApplicationPaused(bool paused) {

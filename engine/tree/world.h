@@ -4,6 +4,8 @@
 // systems. It does not know the frame loop: Runtime owns a World and calls its passes in the
 // frame's order. Passes walk a count taken at their start, so what is added waits for the next.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/object_host.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -85,6 +88,9 @@ public:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
+    // How many components the last pass of that hook walked: those whose type overrides it, the
+    // ones destroyed in the frame included until it ends.
+    std::size_t LastPassLength(FrameHook hook) const { return lastPassLength_[static_cast<int>(hook)]; }
     void RunTimedDestroys();
     void RunDeferredDestruction();
     void ApplyPendingLoad();
@@ -110,7 +116,7 @@ private:
     void RunCreateHooks(Component* c);
     void RunDisableHook(Component* c);
     template <class Hook>
-    void RunHookPass(const char* name, Hook hook);
+    void RunHookPass(FrameHook which, const char* name, Hook hook);
 
     Scheduler scheduler_;
 
@@ -126,6 +132,8 @@ private:
     std::vector<Component*> batchPending_;
 
     std::vector<Component*> components_;  // creation order; dead entries dropped at frame end
+    std::array<std::vector<Component*>, kFrameHookCount> hooked_;  // the same, per overridden hook
+    std::array<std::size_t, kFrameHookCount> lastPassLength_{};
     bool componentsDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
