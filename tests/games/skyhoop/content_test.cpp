@@ -56,7 +56,9 @@ TEST_F(ContentTest, EveryChallengeIsWonByTaps) {
                 ContinuePage::VideoRW();
                 Tap();
             }
-            if (ContinuePage::i()->IsVisible()) ASSERT_TRUE(Click("NoThanks"));
+            if (ContinuePage::i()->IsVisible()) {
+                ASSERT_TRUE(Click("NoThanks"));
+            }
             RunSeconds(3.5f);
             ASSERT_EQ(App::GetState(), App::State::Menu)
                 << "challenge " << number << " attempt " << attempt << " ball at "

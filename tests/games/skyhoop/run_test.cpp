@@ -53,7 +53,9 @@ TEST_F(RunTest, SwishSwishTouchedSwishScoresWithTheirComboTexts) {
         Pass(e.swish);
         EXPECT_EQ(Statistics().GetScore(), e.score) << e.swish;
         EXPECT_EQ(screen.ShownEventText(), e.text) << e.swish;
-        if (e.colour >= 0) EXPECT_EQ(screen.EventColor(), screen.xXColors[e.colour]) << e.swish;
+        if (e.colour >= 0) {
+            EXPECT_EQ(screen.EventColor(), screen.xXColors[e.colour]) << e.swish;
+        }
     }
     Pass(7);
     EXPECT_EQ(screen.ShownEventText(), "COMBO!\nX7");

@@ -129,7 +129,9 @@ TEST_F(ScreensTest, TheCardTitlesItsChallengeAndOffersARetryAfterAFail) {
     Tap();
     Crash();
     RunSeconds(1.2f);
-    if (ContinuePage::i()->IsVisible()) ASSERT_TRUE(Click("NoThanks"));
+    if (ContinuePage::i()->IsVisible()) {
+        ASSERT_TRUE(Click("NoThanks"));
+    }
     RunSeconds(2.5f);
     ASSERT_EQ(App::GetState(), App::State::Menu);
     EXPECT_TRUE(ChallengesPage::i()->IsVisible());
@@ -273,7 +275,9 @@ TEST_F(SkyhoopPlay, OnATallScreenThePauseAndSoundButtonsRiseToNinetyPercent) {
                           rect->AnchorMax().y == PausePage::kTallAnchor,
                       tall)
                 << path;
-            if (tall) EXPECT_EQ(rect->AnchoredPosition().y, 0) << path;
+            if (tall) {
+                EXPECT_EQ(rect->AnchoredPosition().y, 0) << path;
+            }
         }
         ASSERT_TRUE(Click("BackMM"));
         Step(3);

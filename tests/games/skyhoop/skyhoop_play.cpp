@@ -96,7 +96,9 @@ void SkyhoopPlay::StartChallenge(int number) {
 }
 
 void SkyhoopPlay::OpenChallenge(int number) {
-    if (!ChallengesPage::i()->IsVisible()) ASSERT_TRUE(Click("MainMenu/Challenges"));
+    if (!ChallengesPage::i()->IsVisible()) {
+        ASSERT_TRUE(Click("MainMenu/Challenges"));
+    }
     ASSERT_TRUE(Click("Grid/" + std::to_string(number)));
     Step(10);
 }
