@@ -17,12 +17,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_builders.h"
 #include "games/swishbolt/challenges/challenge_slot.h"
 #include "games/swishbolt/challenges/challenge_ui.h"
 #include "games/swishbolt/scene/art.h"
 #include "games/swishbolt/screens/custom_button.h"
 #include "games/swishbolt/screens/text_thick.h"
-#include "games/swishbolt/screens/ui_build.h"
 #include "games/swishbolt/sound/sound_ids.h"
 
 namespace swishbolt {
@@ -30,9 +30,9 @@ namespace {
 
 using engine::Color;
 using engine::Object;
-using ui_build::Img;
-using ui_build::Label;
-using ui_build::Rect;
+using engine::ui::build::Img;
+using engine::ui::build::Label;
+using engine::ui::build::Rect;
 namespace ui = engine::ui;
 
 constexpr glm::vec2 kSlotSize{250, 46};

@@ -13,13 +13,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_builders.h"
 #include "games/swishbolt/rules/game_manager.h"
 #include "games/swishbolt/rules/inventory_manager.h"
 #include "games/swishbolt/scene/art.h"
 #include "games/swishbolt/scene/ball_parameters.h"
 #include "games/swishbolt/screens/custom_button.h"
 #include "games/swishbolt/screens/text_thick.h"
-#include "games/swishbolt/screens/ui_build.h"
 #include "games/swishbolt/screens/ui_manager.h"
 #include "games/swishbolt/services/game_center_wrapper.h"
 #include "games/swishbolt/sound/sound_ids.h"
@@ -32,9 +32,9 @@ namespace {
 
 using engine::Color;
 using engine::Object;
-using ui_build::Img;
-using ui_build::Label;
-using ui_build::Rect;
+using engine::ui::build::Img;
+using engine::ui::build::Label;
+using engine::ui::build::Rect;
 namespace ui = engine::ui;
 
 constexpr glm::vec2 kReference{360, 640};

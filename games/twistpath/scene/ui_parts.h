@@ -1,5 +1,6 @@
 #pragma once
-// Builders of the code-made screens: a rect, an image, a label and a button with a soft shadow.
+// Builders of the code-made screens on the engine's rect, image and label: a full-screen rect, a
+// button with a soft shadow, corner anchors.
 
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/color.h"
+#include "engine/ui/widget_builders.h"
 
 namespace engine {
 class Object;
@@ -22,15 +24,12 @@ class Text;
 
 namespace twistpath::ui_parts {
 
-engine::ui::RectTransform* Rect(engine::Object* parent, const std::string& name, glm::vec2 at,
-                                glm::vec2 size);
+using engine::ui::build::Img;
+using engine::ui::build::Label;
+using engine::ui::build::Rect;
+
 // Fills its parent.
 engine::ui::RectTransform* FullScreen(engine::Object* parent, const std::string& name);
-engine::ui::Image* Img(engine::Object* parent, const std::string& name,
-                       std::shared_ptr<engine::Sprite> sprite, engine::Color color, glm::vec2 at,
-                       glm::vec2 size, bool hits = false);
-engine::ui::Text* Label(engine::Object* parent, const std::string& name, const std::string& text, int size,
-                        engine::Color color, glm::vec2 at, glm::vec2 box, bool bold = true);
 // The object with the button takes `name`.
 engine::ui::Button* MakeButton(engine::Object* parent, const std::string& name,
                                std::shared_ptr<engine::Sprite> sprite, engine::Color color, glm::vec2 at,

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders of the game's code-made screens: a rect, an image and a label under a parent.
+// Small builders of screens made in code: a rect, an image and a label under a parent.
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-namespace swishbolt::ui_build {
+namespace engine::ui::build {
 
 engine::ui::RectTransform* Rect(engine::Object* parent, const std::string& name, glm::vec2 at,
                                 glm::vec2 size);
@@ -34,4 +34,4 @@ engine::ui::Text* Label(engine::Object* parent, const std::string& name, const s
                         engine::Color color, glm::vec2 at, glm::vec2 box, bool bold = true,
                         engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
 
-}  // namespace swishbolt::ui_build
+}  // namespace engine::ui::build

@@ -1,4 +1,4 @@
-#include "games/swishbolt/screens/ui_build.h"
+#include "engine/ui/widget_builders.h"
 
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -6,9 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-namespace swishbolt::ui_build {
-
-namespace ui = engine::ui;
+namespace engine::ui::build {
 
 ui::RectTransform* Rect(engine::Object* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     engine::Object* o = engine::Object::Create(name, parent);
@@ -39,4 +37,4 @@ ui::Text* Label(engine::Object* parent, const std::string& name, const std::stri
     return t;
 }
 
-}  // namespace swishbolt::ui_build
+}  // namespace engine::ui::build
