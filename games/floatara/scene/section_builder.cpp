@@ -65,47 +65,47 @@ engine::Body2D* AddBody(Object* o, float gravity, float mass) {
     return body;
 }
 
-void AddStartValues(Object* o, const ObstacleSpec& spec) {
+void AddStartValues(Object* o, const ObstacleSpec& desc) {
     auto* values = o->AddComponent<StartValues>();
-    values->velocity = {spec.velocity.x, spec.velocity.y, 0};
-    values->additionalVelocity = spec.additionalVelocity;
-    values->angularVelocity = spec.angularVelocity;
-    values->additionalAngular = spec.additionalAngular;
-    values->gravityScale = spec.gravityScale;
-    values->gravityHeight = spec.gravityHeight;
-    values->velocityHeight = spec.velocityHeight;
-    values->mass = spec.mass;
-    values->massHeight = spec.massHeight;
-    values->locked = spec.locked;
+    values->velocity = {desc.velocity.x, desc.velocity.y, 0};
+    values->additionalVelocity = desc.additionalVelocity;
+    values->angularVelocity = desc.angularVelocity;
+    values->additionalAngular = desc.additionalAngular;
+    values->gravityScale = desc.gravityScale;
+    values->gravityHeight = desc.gravityHeight;
+    values->velocityHeight = desc.velocityHeight;
+    values->mass = desc.mass;
+    values->massHeight = desc.massHeight;
+    values->locked = desc.locked;
 }
 
 // One obstacle at its local position under parent.
-Object* BuildObstacle(Object* parent, const ObstacleSpec& spec) {
+Object* BuildObstacle(Object* parent, const ObstacleSpec& desc) {
     Object* o = Object::Create("Obstacle", parent);
     o->SetTag(kEnemyTag);
-    o->transform().SetLocalPosition({spec.position.x, spec.position.y, 0});
-    o->transform().SetLocalEulerAngles({0, 0, spec.turn});
-    auto sprite = ShapeSprite(spec.shape, spec.size);
+    o->transform().SetLocalPosition({desc.position.x, desc.position.y, 0});
+    o->transform().SetLocalEulerAngles({0, 0, desc.turn});
+    auto sprite = ShapeSprite(desc.shape, desc.size);
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(sprite);
     r->SetColor(art::kObstacle);
     r->SetSortingOrder(art::order::kObstacle);
     art::AddShadow(o, sprite);
-    AddCollider(o, spec.shape, spec.size);
-    AddBody(o, spec.bodyGravity, spec.bodyMass);
-    AddStartValues(o, spec);
+    AddCollider(o, desc.shape, desc.size);
+    AddBody(o, desc.bodyGravity, desc.bodyMass);
+    AddStartValues(o, desc);
     o->AddComponent<Destroyer>();
-    if (spec.randomizer) o->AddComponent<Randomizer>();
+    if (desc.randomizer) o->AddComponent<Randomizer>();
     return o;
 }
 
 // The point a swinging block hangs from: it falls with the section and is not pushed by anything.
-void HangFromPivot(Object* parent, Object* block, const ObstacleSpec& spec) {
+void HangFromPivot(Object* parent, Object* block, const ObstacleSpec& desc) {
     Object* pivot = Object::Create("Pivot", parent);
-    pivot->transform().SetLocalPosition({spec.pivot->x, spec.pivot->y, 0});
+    pivot->transform().SetLocalPosition({desc.pivot->x, desc.pivot->y, 0});
     art::AddSprite(pivot, "Pin", engine::Sprite::Circle(0.28f), art::kInk, {0, 0, -0.02f},
                    art::order::kObstacle + 1);
-    glm::vec2 arm = spec.position - *spec.pivot;
+    glm::vec2 arm = desc.position - *desc.pivot;
     float length = glm::length(arm);
     if (length > 0) {
         engine::SpriteRenderer* rope = art::AddSprite(
@@ -116,7 +116,7 @@ void HangFromPivot(Object* parent, Object* block, const ObstacleSpec& spec) {
     engine::Body2D* body = AddBody(pivot, 0, 1);
     body->SetType(engine::BodyType2D::Kinematic);
     ObstacleSpec fall;
-    fall.velocity = spec.velocity;
+    fall.velocity = desc.velocity;
     AddStartValues(pivot, fall);
     pivot->AddComponent<Destroyer>();
     auto* hinge = block->AddComponent<engine::HingeJoint2D>();
@@ -165,19 +165,19 @@ Object* BuildSquare() {
 Object* BuildSection(const SectionTemplate& section, const std::vector<const engine::Template*>& repeats) {
     Object* root = Object::Create("Section");
     BuildBack(root, section);
-    for (const ObstacleSpec& spec : section.obstacles) {
-        Object* block = BuildObstacle(root, spec);
-        if (spec.pivot) HangFromPivot(root, block, spec);
+    for (const ObstacleSpec& desc : section.obstacles) {
+        Object* block = BuildObstacle(root, desc);
+        if (desc.pivot) HangFromPivot(root, block, desc);
     }
     for (size_t i = 0; i < section.repeaters.size(); ++i) {
-        const RepeaterSpec& spec = section.repeaters[i];
+        const RepeaterSpec& desc = section.repeaters[i];
         Object* o = Object::Create("Repeater", root);
-        o->transform().SetLocalPosition({spec.position.x, spec.position.y, 0});
+        o->transform().SetLocalPosition({desc.position.x, desc.position.y, 0});
         auto* repeater = o->AddComponent<Repeater>();
-        repeater->delay = spec.delay;
-        repeater->time = spec.time;
-        repeater->count = spec.count;
-        repeater->buildVelocity = spec.buildVelocity;
+        repeater->delay = desc.delay;
+        repeater->time = desc.time;
+        repeater->count = desc.count;
+        repeater->buildVelocity = desc.buildVelocity;
         repeater->templ = repeats[i];
     }
     for (glm::vec2 at : section.rains) {
