@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bench/raw_bullet_world.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
@@ -79,9 +80,7 @@ glm::vec3 BallPlace(int i, Others others) {
 
 class RawScene {
 public:
-    explicit RawScene(Others others)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-        world_.setGravity(btVector3(0, -9.81f, 0));
+    explicit RawScene(Others others) {
         for (const Piece& p : DrumPieces()) {
             auto shape = std::make_unique<btBoxShape>(btVector3(p.size.x, p.size.y, p.size.z) * 0.5f);
             auto body = std::make_unique<btRigidBody>(
@@ -89,32 +88,33 @@ public:
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
             body->setFriction(kRawFriction);
-            local_.push_back(btTransform(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
-                                         btVector3(p.position.x, p.position.y, p.position.z)));
-            body->setWorldTransform(local_.back());
-            world_.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
-                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-            shapes_.push_back(std::move(shape));
-            walls_.push_back(std::move(body));
+            raw_.local.push_back(
+                btTransform(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
+                            btVector3(p.position.x, p.position.y, p.position.z)));
+            body->setWorldTransform(raw_.local.back());
+            raw_.world.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            raw_.shapes.push_back(std::move(shape));
+            raw_.walls.push_back(std::move(body));
         }
-        sphere_ = std::make_unique<btSphereShape>(kBallRadius);
+        raw_.sphere = std::make_unique<btSphereShape>(kBallRadius);
         btVector3 inertia;
-        sphere_->calculateLocalInertia(1, inertia);
+        raw_.sphere->calculateLocalInertia(1, inertia);
         for (int i = 0; i < kActive + kPooled; ++i) {
             glm::vec3 at = BallPlace(i, others);
-            btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, sphere_.get(), inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, raw_.sphere.get(), inertia);
             info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, at.z));
             auto body = std::make_unique<btRigidBody>(info);
             body->setFriction(kRawFriction);
             body->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
             // Pooled ones stay out of the world.
-            if (i < kActive || others == Others::Falling) world_.addRigidBody(body.get());
-            balls_.push_back(std::move(body));
+            if (i < kActive || others == Others::Falling) raw_.world.addRigidBody(body.get());
+            raw_.balls.push_back(std::move(body));
         }
         // Like the engine's joints, linked neighbours do not collide.
         for (int i = 1; i < kActive; ++i) {
-            balls_[i]->setIgnoreCollisionCheck(balls_[i - 1].get(), true);
-            balls_[i - 1]->setIgnoreCollisionCheck(balls_[i].get(), true);
+            raw_.balls[i]->setIgnoreCollisionCheck(raw_.balls[i - 1].get(), true);
+            raw_.balls[i - 1]->setIgnoreCollisionCheck(raw_.balls[i].get(), true);
         }
     }
 
@@ -124,19 +124,19 @@ public:
         btTransform turn(btQuaternion(btVector3(0, 0, 1), angle_), btVector3(0, 0, 0));
         btTransform delta(btQuaternion(btVector3(0, 0, 1), glm::radians(kTurnRate) * kStep),
                           btVector3(0, 0, 0));
-        for (size_t i = 0; i < walls_.size(); ++i) {
-            btTransform t = turn * local_[i];
-            walls_[i]->setWorldTransform(t);
-            walls_[i]->setInterpolationWorldTransform(t);
+        for (size_t i = 0; i < raw_.walls.size(); ++i) {
+            btTransform t = turn * raw_.local[i];
+            raw_.walls[i]->setWorldTransform(t);
+            raw_.walls[i]->setInterpolationWorldTransform(t);
         }
         for (int i = 0; i < kActive; ++i) {
-            btTransform t = delta * balls_[i]->getWorldTransform();
-            balls_[i]->setWorldTransform(t);
-            balls_[i]->setInterpolationWorldTransform(t);
-            balls_[i]->activate();  // a moved body must be awake to be simulated where it now is
+            btTransform t = delta * raw_.balls[i]->getWorldTransform();
+            raw_.balls[i]->setWorldTransform(t);
+            raw_.balls[i]->setInterpolationWorldTransform(t);
+            raw_.balls[i]->activate();  // a moved body must be awake to be simulated where it now is
         }
-        for (int i = 1; i < kActive; ++i) Spring(*balls_[i], *balls_[i - 1]);
-        world_.stepSimulation(kStep, 0, kStep);
+        for (int i = 1; i < kActive; ++i) Spring(*raw_.balls[i], *raw_.balls[i - 1]);
+        raw_.world.stepSimulation(kStep, 0, kStep);
     }
 
 private:
@@ -156,24 +156,8 @@ private:
         b.activate();
     }
 
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btBoxShape>> shapes_;
-    std::vector<std::unique_ptr<btRigidBody>> walls_;
-    std::vector<btTransform> local_;
-    std::unique_ptr<btSphereShape> sphere_;
-    std::vector<std::unique_ptr<btRigidBody>> balls_;
+    RawBulletWorld raw_;
     float angle_ = 0;
-
-public:
-    ~RawScene() {
-        for (auto& b : balls_)
-            if (b->isInWorld()) world_.removeRigidBody(b.get());
-        for (auto& w : walls_) world_.removeRigidBody(w.get());
-    }
 };
 
 // ---- through the engine's components -------------------------------------------

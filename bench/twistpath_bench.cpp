@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bench/frame_stats.h"
+#include "bench/raw_bullet_world.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -94,9 +95,7 @@ public:
 // given each step and push the balls, the springs applied by hand.
 class RawMaze {
 public:
-    explicit RawMaze(const twistpath::LevelLayout& layout)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-        world_.setGravity(btVector3(0, -9.81f, 0));
+    explicit RawMaze(const twistpath::LevelLayout& layout) {
         for (const twistpath::WallPiece& p : layout.pieces)
             AddWall({p.position.x, p.position.y, 0},
                     glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
@@ -106,42 +105,38 @@ public:
         const int side = twistpath::BallRules::BlobSide(n);
         const float scale = twistpath::BallRules::BallScale(side);
         radius_ = BallTuning::kRadius * scale;
-        sphere_ = std::make_unique<btSphereShape>(radius_);
+        raw_.sphere = std::make_unique<btSphereShape>(radius_);
         btVector3 inertia;
-        sphere_->calculateLocalInertia(BallTuning::kMass, inertia);
+        raw_.sphere->calculateLocalInertia(BallTuning::kMass, inertia);
         engine::SeededRandom random(3);
         for (int i = 0; i < n; ++i) {
             const glm::vec2 at = twistpath::BallRules::BlobOffset(i, side, layout.ballsScale);
-            btRigidBody::btRigidBodyConstructionInfo info(BallTuning::kMass, nullptr, sphere_.get(), inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(BallTuning::kMass, nullptr, raw_.sphere.get(),
+                                                          inertia);
             info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, random.Range(-1.0f, 1.0f)));
             info.m_linearDamping = 0;
             auto body = std::make_unique<btRigidBody>(info);
             body->setFriction(BallTuning::kFriction);
             body->setRestitution(BallTuning::kBounciness);
-            world_.addRigidBody(body.get());
-            balls_.push_back(std::move(body));
+            raw_.world.addRigidBody(body.get());
+            raw_.balls.push_back(std::move(body));
         }
     }
-    ~RawMaze() {
-        for (auto& b : balls_) world_.removeRigidBody(b.get());
-        for (auto& w : walls_) world_.removeRigidBody(w.get());
-    }
-
     void Step(float degrees, float step) {
         const bool turned = degrees != angle_;
         angle_ = degrees;
         const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
-        for (size_t i = 0; i < walls_.size(); ++i) {
-            const btTransform t = at * local_[i];
-            walls_[i]->setWorldTransform(t);
-            walls_[i]->setInterpolationWorldTransform(t);
+        for (size_t i = 0; i < raw_.walls.size(); ++i) {
+            const btTransform t = at * raw_.local[i];
+            raw_.walls[i]->setWorldTransform(t);
+            raw_.walls[i]->setInterpolationWorldTransform(t);
         }
-        for (auto& b : balls_) {
+        for (auto& b : raw_.balls) {
             b->setLinearVelocity(b->getLinearVelocity() / (1 + BallTuning::kDrag * step));
             if (turned) b->activate();
         }
-        for (size_t i = 0; i + 1 < balls_.size(); ++i) Spring(*balls_[i], *balls_[i + 1]);
-        world_.stepSimulation(step, 0, step);
+        for (size_t i = 0; i + 1 < raw_.balls.size(); ++i) Spring(*raw_.balls[i], *raw_.balls[i + 1]);
+        raw_.world.stepSimulation(step, 0, step);
     }
 
 private:
@@ -151,13 +146,13 @@ private:
             std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape.get()));
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
-        local_.push_back(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                                     btVector3(position.x, position.y, position.z)));
-        body->setWorldTransform(local_.back());
-        world_.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
-                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        shapes_.push_back(std::move(shape));
-        walls_.push_back(std::move(body));
+        raw_.local.push_back(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                                         btVector3(position.x, position.y, position.z)));
+        body->setWorldTransform(raw_.local.back());
+        raw_.world.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        raw_.shapes.push_back(std::move(shape));
+        raw_.walls.push_back(std::move(body));
     }
     static void Spring(btRigidBody& a, btRigidBody& b) {
         const btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
@@ -173,16 +168,7 @@ private:
         b.activate();
     }
 
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btBoxShape>> shapes_;
-    std::vector<std::unique_ptr<btRigidBody>> walls_;
-    std::vector<btTransform> local_;
-    std::unique_ptr<btSphereShape> sphere_;
-    std::vector<std::unique_ptr<btRigidBody>> balls_;
+    RawBulletWorld raw_;
     float radius_ = 0;
     float angle_ = 0;
 };
