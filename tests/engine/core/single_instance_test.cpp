@@ -83,17 +83,20 @@ TEST_P(DuplicateTest, ASecondLiveInstanceIsSettledByTheRule) {
     }
 }
 
+// The rules of the games: silent or logged, newest or first, the copy destroyed or kept.
+constexpr InstanceRule kTakeOverLogged{OnDuplicate::kTakeOver, "not unique", LogLevel::Error};
+constexpr InstanceRule kKeepCopyLogged{OnDuplicate::kKeepCopy, "duplicate"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, DuplicateTest,
-    ::testing::Values(
-        DuplicateCase{"NewestWins", kNewestWins, true, false, LogLevel::Warning, nullptr},
-        DuplicateCase{"NewestWinsLogged", {OnDuplicate::kTakeOver, "not unique", LogLevel::Error}, true, false,
-                      LogLevel::Error, "not unique"},
-        DuplicateCase{"FirstWins", kFirstWins, false, true, LogLevel::Warning, nullptr},
-        DuplicateCase{"FirstWinsWarned", kFirstWinsWarned, false, true, LogLevel::Warning,
-                      "A singleton can only be instantiated once!"},
-        DuplicateCase{"FirstWinsKeepingTheCopy", {OnDuplicate::kKeepCopy, "duplicate"}, false, false,
-                      LogLevel::Warning, "duplicate"}),
+    ::testing::Values(DuplicateCase{"NewestWins", kNewestWins, true, false, LogLevel::Warning, nullptr},
+                      DuplicateCase{"NewestWinsLogged", kTakeOverLogged, true, false, LogLevel::Error,
+                                    "not unique"},
+                      DuplicateCase{"FirstWins", kFirstWins, false, true, LogLevel::Warning, nullptr},
+                      DuplicateCase{"FirstWinsWarned", kFirstWinsWarned, false, true, LogLevel::Warning,
+                                    "A singleton can only be instantiated once!"},
+                      DuplicateCase{"FirstWinsKeepingTheCopy", kKeepCopyLogged, false, false,
+                                    LogLevel::Warning, "duplicate"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SingleInstanceTest : public CoreTest {};
