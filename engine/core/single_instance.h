@@ -1,8 +1,8 @@
 #pragma once
 // One registered instance per class T, held as a Ref: it reads none once its object is destroyed,
 // so a manager left behind by an unloaded scene never answers. T derives from SingleInstance<T>
-// (or SingleInstance<T, SomeComponentBase>) and claims the slot from the hook its rules name,
-// with the rule for a second live instance:
+// (or SingleInstance<T, SomeComponentBase>) and claims the slot where it registers (its creation,
+// its first frame, a set-up hook of its own), saying what a second live instance does:
 //
 //   void OnCreate() override {
 //       if (!ClaimInstance(engine::kFirstWins)) return;  // a copy: its object goes at the frame's end
