@@ -1,5 +1,7 @@
 #include "toolkit/utilitieskit/angle_2d_utility.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace UtilitiesKit {
@@ -23,7 +25,11 @@ INSTANTIATE_TEST_SUITE_P(Angle2DUtility, Wraps,
                          ::testing::Values(WrapCase{190, -170, -170}, WrapCase{-190, 170, -190},
                                            WrapCase{540, 180, -180}, WrapCase{-540, -180, -180},
                                            WrapCase{180, 180, -180}, WrapCase{-90, -90, -90},
-                                           WrapCase{270, -90, -90}, WrapCase{0, 0, 0}, WrapCase{720, 0, 0}));
+                                           WrapCase{270, -90, -90}, WrapCase{0, 0, 0}, WrapCase{720, 0, 0}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) {
+                             int angle = static_cast<int>(info.param.angle);
+                             return (angle < 0 ? "Minus" : "") + std::to_string(angle < 0 ? -angle : angle);
+                         });
 
 TEST(Angle2DUtility, AnglesOfVectorsAndSignedDistancesThatAreNotWrappedAgain) {
     EXPECT_FLOAT_EQ(Angle2DUtility::Angle({0, 1}), 90);
