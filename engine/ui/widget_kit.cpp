@@ -128,11 +128,22 @@ Button* Clickable(Object* object, const Style& style, std::function<void()> onCl
     return button;
 }
 
+Button* PillButton(const std::string& name, Object* parent, const Box& box, Color color, const Style& style,
+                   std::function<void()> onClick, const Trackable* owner) {
+    Image* face = Raised(name, parent, box, Rounded(box.size, box.size.y * 0.5f), color, style.button);
+    return Clickable(face->object().Parent(), style, std::move(onClick), owner);
+}
+
 Button* WordButton(const std::string& name, Object* parent, const Box& box, const std::string& word,
                    Color color, const Style& style, std::function<void()> onClick, const Trackable* owner) {
-    Image* face = Raised(name, parent, box, Rounded(box.size, box.size.y * 0.5f), color, style.button);
-    Label(Fill("Label", &face->object()), word, static_cast<int>(box.size.y * style.wordScale), style.text);
-    return Clickable(face->object().Parent(), style, std::move(onClick), owner);
+    Button* button = PillButton(name, parent, box, color, style, std::move(onClick), owner);
+    Label(Fill("Label", &FaceOf(*button)), word, static_cast<int>(box.size.y * style.wordScale), style.text);
+    return button;
+}
+
+Object& FaceOf(const Button& button) {
+    Graphic* face = button.TargetGraphic();
+    return face ? face->object() : button.object();
 }
 
 Button* ShapeButton(const std::string& name, Object* parent, const Box& box,

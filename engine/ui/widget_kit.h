@@ -105,8 +105,11 @@ Object* Card(const std::string& name, Object* parent, const Box& box, float radi
 // `owner` (when given) is destroyed. It darkens the object's own graphic, or a card's face.
 Button* Clickable(Object* object, const Style& style, std::function<void()> onClick = {},
                   const Trackable* owner = nullptr);
-// A pill raised on the style's button shadow with a word in the style's text colour; the holder,
-// named `name`, takes the presses and goes down as one while pressed.
+// A pill raised on the style's button shadow; the holder, named `name`, takes the presses and goes
+// down as one while pressed. Icons go on its face (the button's target graphic).
+Button* PillButton(const std::string& name, Object* parent, const Box& box, Color color, const Style& style,
+                   std::function<void()> onClick = {}, const Trackable* owner = nullptr);
+// A pill button with a word in the style's text colour.
 Button* WordButton(const std::string& name, Object* parent, const Box& box, const std::string& word,
                    Color color, const Style& style, std::function<void()> onClick = {},
                    const Trackable* owner = nullptr);
@@ -119,6 +122,9 @@ Button* ShapeButton(const std::string& name, Object* parent, const Box& box,
 Button* FlatButton(const std::string& name, Object* parent, const Box& box,
                    std::shared_ptr<const Sprite> sprite, Color color, const Style& style,
                    std::function<void()> onClick = {}, const Trackable* owner = nullptr);
+
+// Where a button's icon or words go: the face it tints (the object itself for flat and shape buttons).
+Object& FaceOf(const Button& button);
 
 // Shapes sized in canvas units, so corner radii come out as given.
 std::shared_ptr<const Sprite> Rounded(glm::vec2 size, float radius);

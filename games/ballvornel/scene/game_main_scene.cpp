@@ -10,6 +10,7 @@
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_in.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -39,6 +40,7 @@ namespace ballvornel {
 namespace {
 
 namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
 using kit::Box;
 using namespace ui_style;
 using engine::Object;
@@ -111,10 +113,15 @@ IdleUI* BuildIdleUI(Object* canvas) {
     Object* settings = kit::Fill("SettingPanel", root);
     kit::WordButton("btnPrivacy", settings, Box::Pinned(kBottom, {0, 150}, {300, 84}), "PRIVACY",
                     palette::kInk.WithAlpha(0.7f), WidgetStyle());
-    kit::WordButton("btnLeft", root, Box::Pinned({0, 0.5f}, {20, 0}, {84, 84}), "<",
-                    palette::kInk.WithAlpha(0.6f), WidgetStyle());
-    kit::WordButton("btnRight", root, Box::Pinned({1, 0.5f}, {-20, 0}, {84, 84}), ">",
-                    palette::kInk.WithAlpha(0.6f), WidgetStyle());
+    engine::ui::Button* left = kit::PillButton("btnLeft", root, Box::Pinned({0, 0.5f}, {20, 0}, {84, 84}),
+                                               palette::kInk.WithAlpha(0.6f), WidgetStyle());
+    icons::Back(&kit::FaceOf(*left), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
+    engine::ui::Button* right = kit::PillButton("btnRight", root, Box::Pinned({1, 0.5f}, {-20, 0}, {84, 84}),
+                                                palette::kInk.WithAlpha(0.6f), WidgetStyle());
+    // The same chevron, turned to point the other way.
+    icons::Back(&kit::FaceOf(*right), Box::Centred({0, 0}, {44, 44}), palette::kPaper)
+        ->transform()
+        .SetLocalEulerAngles({0, 0, 180});
     Object* unlock = kit::Card("UnlockCondition", root, Box::Pinned(kCentre, {0, 120}, {460, 140}),
                                CardRadius({460, 140}), palette::kInk.WithAlpha(0.8f), WidgetStyle());
     kit::Label(kit::Node("Text", unlock, Box::Pinned(kTop, {0, -20}, {420, 50})), "", 28, palette::kPaper);
@@ -225,8 +232,10 @@ void BuildScene() {
     content->unlockPopup = kit::Fill("UnlockPopup", canvas)->AddComponent<UnlockPopup>();
     // The way back to the launcher, above every overlay.
     Object* back = kit::Canvas("BackCanvas", kReference, 20);
-    kit::WordButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}), "<",
-                    palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
+    engine::ui::Button* toLauncher =
+        kit::PillButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
+                        palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
+    icons::Back(&kit::FaceOf(*toLauncher), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
     if (const engine::Template* particle = engine::Templates::Find("FX/ResultParticle"))
         content->resultParticle =
             engine::Instantiate(*particle)->GetComponentInChildren<engine::ParticleSystem>(true);

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/fade_in.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +20,7 @@ namespace ballvornel {
 namespace {
 
 namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
 using kit::Box;
 using namespace ui_style;
 using engine::Object;
@@ -48,9 +50,10 @@ MapDialog* BuildDialog(Object* canvas) {
     auto* dialog = root->AddComponent<MapDialog>();
     Object* window = kit::Card("Window", root, Box::Pinned(kCentre, {0, 40}, {460, 470}),
                                CardRadius({460, 470}), palette::kPaper, WidgetStyle());
-    kit::WordButton(
-        "btnClose", window, Box::Pinned({1, 1}, {-18, -18}, {64, 64}), "X", palette::kMuted, WidgetStyle(),
+    engine::ui::Button* close = kit::PillButton(
+        "btnClose", window, Box::Pinned({1, 1}, {-18, -18}, {64, 64}), palette::kMuted, WidgetStyle(),
         [dialog] { dialog->Close(); }, dialog);
+    icons::Close(&kit::FaceOf(*close), Box::Centred({0, 0}, {40, 40}), palette::kPaper);
     kit::Label(kit::Node("Caption", window, Box::Pinned(kTop, {0, -44}, {400, 40})), "LEVEL", 30,
                palette::kMuted);
     kit::Label(kit::Node("Level", window, Box::Pinned(kTop, {0, -84}, {400, 120})), "", 104, palette::kInk);
@@ -110,8 +113,10 @@ void BuildMapScene() {
     map->mapDialog->object().SetActive(false);
 
     Object* back = kit::Canvas("BackCanvas", kReference, 20);
-    kit::WordButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}), "<",
-                    palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
+    engine::ui::Button* toLauncher =
+        kit::PillButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
+                        palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
+    icons::Back(&kit::FaceOf(*toLauncher), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
 }
 
 }  // namespace ballvornel

@@ -19,7 +19,7 @@ void ChallengeDescriptionPage::OnCreate() {
         play->Clicked().AddListener(*this, [self] {
             if (self) self->PlayChallenge();
         });
-        playText = play->object().GetComponentInChildren<engine::ui::Text>();
+        playText = play->object().GetComponentInChildren<engine::ui::Text>(true);
     }
     if (cancel)
         cancel->Clicked().AddListener(*this, [self] {

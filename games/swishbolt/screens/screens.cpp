@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,7 @@ using engine::Color;
 using engine::Object;
 namespace ui = engine::ui;
 namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
 using kit::Box;
 
 constexpr glm::vec2 kReference{360, 640};
@@ -107,7 +109,7 @@ void BuildHome(Object* canvas, UIManager::EditorReferences& r) {
                                             if (UIManager* u = Controller())
                                                 u->CALLBACK_BUTTON_StartDefaultGame();
                                         });
-    kit::Picture("Icon", ButtonFace(play), Box::Centred({6, 0}, {48, 48}), art::PlayIcon(), art::kWhite);
+    icons::Play(ButtonFace(play), Box::Centred({6, 0}, {48, 48}), art::kWhite);
 
     ui::Button* skins = kit::ShapeButton(
         "Skins", h, Box::Centred({-80, -232}, {64, 64}), art::Circle(), art::kWhite, Buttons(), [] {
@@ -136,7 +138,7 @@ void BuildHome(Object* canvas, UIManager::EditorReferences& r) {
                                                   if (UIManager* u = Controller())
                                                       u->CALLBACK_BUTTON_ShowChallenges();
                                               });
-    kit::Picture("Icon", ButtonFace(challenges), Box::Centred({0, 0}, {38, 38}), art::Star(), art::kAccent);
+    icons::Star(ButtonFace(challenges), Box::Centred({0, 0}, {38, 38}), art::kAccent);
     auto* challengeFill = challenges->object().AddComponent<CustomFilledButton>();
     challengeFill->references.buttonSprite = kit::Picture(
         "Fill", ButtonFace(challenges), Box::Centred({0, 0}, {58, 58}), art::Ring(), art::kGreen);
@@ -160,34 +162,34 @@ void BuildHome(Object* canvas, UIManager::EditorReferences& r) {
                                             PlaySfx(Sfx::Click);
                                             launcher::MainAll::BackMM();
                                         });
-    kit::Picture("Icon", ButtonFace(back), Box::Centred({-2, 0}, {26, 26}), art::ArrowHead(), art::kInk);
+    icons::Back(ButtonFace(back), Box::Centred({0, 0}, {34, 34}), art::kInk);
 
     Object* settingsAt = kit::Node("SettingsCorner", h, Box::Centred({140, 282}, {48, 48}));
     Object* group = kit::Node("SettingsButtons", settingsAt, Box::Centred({0, 0}, {48, 48}));
     // Each toggle dims its icon while off.
-    auto toggle = [group](const std::string& name, std::shared_ptr<engine::Sprite> icon, glm::vec2 iconSize,
+    auto toggle = [group](const std::string& name, std::function<Object*(Object * face)> drawIcon,
                           std::function<bool()> flip, bool on) {
         ui::Button* button = kit::ShapeButton(name, group, Box::Centred({0, 0}, {38, 38}), art::Circle(),
                                               art::kWhite, Buttons());
-        ui::Image* image = kit::Picture("Icon", ButtonFace(button), Box::Centred({0, 0}, iconSize),
-                                        std::move(icon), art::kInk.WithAlpha(on ? 1.0f : 0.3f));
-        engine::Ref<ui::Image> ref(image);
-        button->Clicked().AddListener([flip, ref] {
+        engine::Ref<Object> icon(drawIcon(ButtonFace(button)));
+        auto dim = [icon](bool lit) {
+            if (Object* o = icon.get())
+                for (ui::Image* piece : o->GetComponentsInChildren<ui::Image>(true))
+                    piece->SetColor(art::kInk.WithAlpha(lit ? 1.0f : 0.3f));
+        };
+        dim(on);
+        button->Clicked().AddListener([flip, dim] {
             bool state = flip();
             PlaySfx(Sfx::Click);
-            if (ui::Image* i = ref.get()) i->SetColor(art::kInk.WithAlpha(state ? 1.0f : 0.3f));
+            dim(state);
         });
         return button;
     };
     toggle(
         "Sound",
-        engine::Sprite::Polygon({{-0.4f, 0.15f},
-                                 {-0.1f, 0.15f},
-                                 {0.3f, 0.45f},
-                                 {0.3f, -0.45f},
-                                 {-0.1f, -0.15f},
-                                 {-0.4f, -0.15f}}),
-        {22, 22},
+        [](Object* face) {
+            return icons::SoundOn(face, Box::Centred({0, 0}, {26, 26}), art::kInk);
+        },
         [] {
             SoundManager* player = SoundManager::Instance();
             if (!player) return false;
@@ -196,7 +198,12 @@ void BuildHome(Object* canvas, UIManager::EditorReferences& r) {
         },
         true);
     ui::Button* vibration = toggle(
-        "Vibration", art::RoundedRect({0.5f, 0.9f}, 0.12f), {14, 22},
+        "Vibration",
+        [](Object* face) {
+            return &kit::Picture("Icon", face, Box::Centred({0, 0}, {14, 22}),
+                                 art::RoundedRect({0.5f, 0.9f}, 0.12f), art::kInk)
+                        ->object();
+        },
         [] {
             bool on = !PrefsX::GetBool(GameManager::kVibrationsKey, true);
             PrefsX::SetBool(GameManager::kVibrationsKey, on);
@@ -257,8 +264,7 @@ void BuildInGame(Object* canvas, UIManager::EditorReferences& r) {
                                          Color{1, 1, 1, 0.25f}, Buttons(), [] {
                                              if (UIManager* u = Controller()) u->CALLBACK_BUTTON_PauseGame();
                                          });
-    kit::Picture("BarL", ButtonFace(pause), Box::Centred({-6, 0}, {8, 20}), art::PauseBar(), art::kWhite);
-    kit::Picture("BarR", ButtonFace(pause), Box::Centred({6, 0}, {8, 20}), art::PauseBar(), art::kWhite);
+    icons::Pause(ButtonFace(pause), Box::Centred({0, 0}, {36, 36}), art::kWhite);
     r.pauseButton = pause->object().Parent();
 }
 
@@ -292,7 +298,7 @@ void BuildContinue(Object* canvas, UIManager::EditorReferences& r) {
         kit::ShapeButton("Yes", o, Box::Centred({0, -10}, {210, 70}), Pill(), art::kGreen, Buttons(), [] {
             if (UIManager* u = Controller()) u->CALLBACK_BUTTON_OnAcceptRewardedVideo();
         });
-    kit::Picture("Icon", ButtonFace(yes), Box::Centred({-72, 0}, {24, 24}), art::PlayIcon(), art::kWhite);
+    icons::Play(ButtonFace(yes), Box::Centred({-72, 0}, {24, 24}), art::kWhite);
     kit::Words("Text", ButtonFace(yes), Box::Centred({16, 0}, {150, 40}), "CONTINUE", 24, art::kWhite);
     r.rewardedYesButtonTransform = yes->object().Parent();
     ui::Button* no = kit::ShapeButton("No", o, Box::Centred({0, -100}, {160, 44}), Pill(),

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::Object;
 namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
 using kit::Box;
 
 constexpr glm::vec2 kReference{1080, 1920};
@@ -64,7 +66,7 @@ void BuildBar(Object* canvas, LevelMgr::Wiring& levels) {
     ui::Button* back =
         kit::ShapeButton("BackMM", bar, Box::At(kTopLeft, {100, -110}, {120, 120}), art::Circle(),
                          art::kSoftWhite, Buttons(), [] { launcher::MainAll::BackMM(); });
-    kit::Picture("Icon", &back->object(), Box::Centred({-4, 0}, {60, 60}), art::BackArrow(), art::kInk);
+    icons::Back(&back->object(), Box::Centred({0, 0}, {80, 80}), art::kInk);
 
     levels.levelOutput = TopLabel(bar, "Level", "Level 1", 64, Color::White(), 110, {600, 90});
     for (int i = 0; i < LevelMgr::kDots; ++i) {
@@ -127,8 +129,7 @@ void BuildFinish(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, Scr
     ui::Button* next = kit::ShapeButton("Continue", finish, Box::Centred({0, -560}, {520, 170}), art::Pill(),
                                         art::kAccent, Buttons());
     ButtonLabel(next, "NEXT", 80, Color::White());
-    kit::Picture("Arrow", &next->object(), Box::Centred({170, 0}, {60, 60}), art::PlayArrow(),
-                 Color::White());
+    icons::Play(&next->object(), Box::Centred({170, 0}, {60, 60}), Color::White());
     next->object().AddComponent<FinishButton>();
     out.continueButton = next->object().Parent();
     finish->AddComponent<ConfettiOnShow>();
