@@ -103,10 +103,9 @@ Object* Card(const std::string& name, Object* parent, const Box& box, float radi
 
 namespace {
 
-// What a button on the object tints: its own graphic, else the face it is raised on.
-Graphic* TintTarget(Object& object) {
-    if (auto* own = object.GetComponent<Graphic>()) return own;
-    Transform* face = object.transform().Find("Face");
+// The face a holder is raised on: a button on the holder tints it.
+Graphic* RaisedFace(Object& holder) {
+    Transform* face = holder.transform().Find("Face");
     return face ? face->object().GetComponent<Graphic>() : nullptr;
 }
 
@@ -115,7 +114,7 @@ Graphic* TintTarget(Object& object) {
 Button* Clickable(Object* object, const Style& style, std::function<void()> onClick, const Trackable* owner) {
     auto* button = object->AddComponent<Button>();
     if (!object->GetComponent<Graphic>())
-        if (Graphic* face = TintTarget(*object)) button->SetTargetGraphic(face);
+        if (Graphic* face = RaisedFace(*object)) button->SetTargetGraphic(face);
     if (!style.pressSound && !onClick) return button;
     auto press = [sound = style.pressSound, onClick = std::move(onClick)] {
         if (sound) sound();

@@ -76,6 +76,7 @@ TEST_P(WidgetKitShapes, CanvasCardAndButtonLandWhereTheirBoxesSay) {
                "button shadow");
     Object* label = Child(holder, "Face/Label");
     ASSERT_NE(label, nullptr);
+    EXPECT_EQ(&kit::FaceOf(*button), label->Parent()) << "icons and words go on the face";
     ExpectRect(ScreenRectOf(label), ScreenRectOf(holder), "button label");
     EXPECT_EQ(label->GetComponent<Text>()->FontSize(), static_cast<int>(140 * style.wordScale));
 }
@@ -203,6 +204,7 @@ TEST_F(WidgetKitPresses, AShapeButtonPressesItsFaceAndLeavesItsShadow) {
     EXPECT_EQ(shadow->GetSprite(), face.GetComponent<Image>()->GetSprite()) << "a crisp copy of the face";
     EXPECT_FALSE(shadow->RaycastTarget());
     EXPECT_EQ(button->TargetGraphic(), face.GetComponent<Image>());
+    EXPECT_EQ(&kit::FaceOf(*button), &face);
 }
 
 TEST_F(WidgetKitPresses, WordsTakeNoPressesAndReadNoMarkup) {
