@@ -31,9 +31,7 @@ void SceneTimeManager::OnUpdate() {
     // Saturates instead of wrapping after some 24 days of play.
     const std::int64_t next = static_cast<std::int64_t>(time_) + ToMilliseconds(dt);
     time_ = static_cast<int>(std::min<std::int64_t>(next, std::numeric_limits<int>::max()));
-    // The real length of the frame, also while the brake holds the time scale at 0.
-    const float realDt = std::min(engine::Time::UnscaledDeltaTime(), engine::Time::MaximumDeltaTime());
-    if (brakerTimeScale_.OnUpdate(realDt)) UpdateTimeScale();
+    if (brakerTimeScale_.OnUpdate()) UpdateTimeScale();
 }
 
 void SceneTimeManager::OnDestroy() {

@@ -1,5 +1,9 @@
 #include "helper_library/time/time_scale_value.h"
 
+#include <algorithm>
+
+#include "engine/time/time.h"
+
 namespace helper {
 
 void TimeScaleValue::OrderTimeScale(float desiredPower) {
@@ -21,9 +25,10 @@ void TimeScaleValue::OrderTimeScale(float startPower, float normalPower, float p
     lerpingTimeScale_ = true;
 }
 
-bool TimeScaleValue::OnUpdate(float realSeconds) {
+bool TimeScaleValue::OnUpdate() {
     if (!lerpingTimeScale_) return false;
-    curTime_ += realSeconds;
+    // The frame's real length, also while the brake holds the time scale at 0.
+    curTime_ += std::min(engine::Time::UnscaledDeltaTime(), engine::Time::MaximumDeltaTime());
     const float progress = curTime_ / period_;
     if (progress < 1) {
         curPower_ = startPower_ + (desPower_ - startPower_) * progress;

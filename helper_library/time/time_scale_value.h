@@ -10,8 +10,9 @@ public:
     // Eases from startPower to normalPower over period seconds of real time; a period that is not
     // positive jumps to normalPower at once.
     void OrderTimeScale(float startPower, float normalPower, float period);
-    // Advances the ease by realSeconds; true when an ease was running, the frame it ends included.
-    bool OnUpdate(float realSeconds);
+    // Advances the ease by this frame's real length; true when an ease was running, the frame it
+    // ends included.
+    bool OnUpdate();
     float Power() const { return curPower_; }
     bool IsEasing() const { return lerpingTimeScale_; }
 

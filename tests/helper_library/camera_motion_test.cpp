@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
@@ -172,6 +173,25 @@ TEST_F(CameraOrbitTest, AOneFingerDragTurnsThePinchZoomsAndNeitherThePinchNorThe
     Touch(0, engine::TouchAction::Move, {200, 160});
     rt_.Step(kDt);
     EXPECT_GT(orbit_->Yaw(), turned);
+}
+
+TEST_F(CameraOrbitTest, AnObstacleOnTheOcclusionLayersPullsTheCameraInFrontOfIt) {
+    Object* wall = Object::Create("Wall");
+    wall->SetLayer(4);
+    wall->transform().SetPosition({0, 0, 5});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 1});
+    rt_.Step(kDt);
+    orbit_->camMask = {0, 0, 10};
+    bool collision = true;
+    EXPECT_EQ(orbit_->OccludeRay({7, 3, 7}, {0, 0, 0}, collision), glm::vec3(7, 3, 7));
+    EXPECT_FALSE(collision) << "layer 4 is not an occluder yet";
+
+    orbit_->CamOcclusion = 1u << 4;
+    const glm::vec3 pulled = orbit_->OccludeRay({7, 3, 7}, {0, 0, 0}, collision);
+    EXPECT_TRUE(collision);
+    EXPECT_NEAR(pulled.z, 4.5f - 0.5f, 1e-3f) << "half a unit off the wall's near face";
+    EXPECT_EQ(pulled.y, 3.0f);
+    EXPECT_EQ(orbit_->rotationSmooth, 10.0f);
 }
 
 TEST_F(CameraMotionTest, PixelArtFollowRotateAndTranslateUp) {
