@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics2d/body2d.h"
@@ -260,6 +262,18 @@ TEST_F(PlayTest, TheDeathRayNamesTheSectionUnderTheBalloon) {
     HitBalloon();
     EXPECT_EQ(Spawner::lastIndex, 0);
     EXPECT_TRUE(capture_.Contains("hit  LevelBack  0   0"));
+}
+
+TEST_F(PlayTest, AnAttemptCountAtTheIntLimitStaysThereAndTheResultsStayReadable) {
+    engine::Prefs::SetInt("attempt", std::numeric_limits<int>::max());
+    engine::Prefs::SetInt("best", std::numeric_limits<int>::max());
+    Ads("video-none");
+    StartPlay();
+    EXPECT_EQ(PrefsManager::getAttempt(), std::numeric_limits<int>::max());
+    DieAndSettle();
+    ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart"));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Score/Score"), "#2.1B");
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Trophy/Best"), "2.1B");
 }
 
 TEST_F(PlayTest, ADeathRayOnAnUnnamedSectionKeepsTheLastSection) {
