@@ -14,7 +14,7 @@ TEST(SaturatingAddTest, StopsAtTheLimitsAndAddsNormallyInside) {
         int a, b, sum;
     };
     const Case cases[] = {
-        {2, 3, 5}, {-2, 3, 1}, {kMax - 1, 1, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax},
+        {2, 3, 5},        {-2, 3, 1},           {kMax - 1, 1, kMax},  {kMax, 1, kMax},  {kMax, kMax, kMax},
         {kMin, -1, kMin}, {kMin + 1, -5, kMin}, {kMax, -1, kMax - 1}, {kMin, kMax, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;

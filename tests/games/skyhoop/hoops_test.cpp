@@ -160,7 +160,8 @@ TEST_F(HoopsTest, TheOpeningTheBallMustPassFollowsTheWidth) {
         EXPECT_FLOAT_EQ(hoop->rims[0]->transform().LocalPosition().x, -rim * width) << width;
         EXPECT_FLOAT_EQ(hoop->rims[1]->transform().LocalPosition().x, rim * width) << width;
         EXPECT_FLOAT_EQ(hoop->point->Size().x, point * width) << width;
-        EXPECT_LT(hoop->point->Size().x, hoop->OpeningWidth() + 0.01f) << "the trigger stays between the rims";
+        EXPECT_LT(hoop->point->Size().x, hoop->OpeningWidth() + 0.01f)
+            << "the trigger stays between the rims";
         EXPECT_EQ(hoop->OpeningWidth() < opening, width < 1) << width;
     }
     EXPECT_GT(hoop->OpeningWidth(), 2 * 0.45f) << "the widest ball still fits the narrowest hoop";
@@ -186,7 +187,8 @@ TEST_F(HoopsTest, APassedHoopsNetFadesWithItsRingAndGoesWithItToThePool) {
     Neuron::PassHoop(2);
     for (int frame = 0; frame < 60 && !StaticHoop::InPool(hoop); ++frame) {
         Step();
-        if (!StaticHoop::InPool(hoop)) EXPECT_FLOAT_EQ(net.GetColor().a, hoop->netAlpha * hoop->front->GetColor().a);
+        if (!StaticHoop::InPool(hoop))
+            EXPECT_FLOAT_EQ(net.GetColor().a, hoop->netAlpha * hoop->front->GetColor().a);
     }
     ASSERT_TRUE(StaticHoop::InPool(hoop));
     EXPECT_FALSE(net.Enabled()) << "nothing of a pooled hoop is drawn";

@@ -167,7 +167,8 @@ TEST_F(RunTest, TheNewBestBurstsPlayInTheMenusView) {
     for (const auto& burst : bursts) {
         EXPECT_GT(burst->ParticleCount(), 0);
         glm::vec3 seen = camera->WorldToViewportPoint(burst->transform().Position());
-        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f) << seen.x << "," << seen.y;
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << seen.x << "," << seen.y;
     }
 }
 

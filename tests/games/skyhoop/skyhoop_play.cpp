@@ -92,7 +92,8 @@ struct Ring {
     }
     float RimGap(glm::vec2 p) const {
         float gap = 1e6f;
-        for (glm::vec2 rim : rims) gap = std::min(gap, glm::length(p - centre - rim) - kBallRadius - rimRadius);
+        for (glm::vec2 rim : rims)
+            gap = std::min(gap, glm::length(p - centre - rim) - kBallRadius - rimRadius);
         return gap;
     }
 };
@@ -201,7 +202,8 @@ bool SkyhoopPlay::PilotWantsFlap() const {
     Challenge* challenge = App::i()->CurrentChallenge();
     Sky sky;
     sky.step = engine::Time::FixedDeltaTime();
-    sky.gravity = challenge && challenge->gravityCentered ? challenge->gravity : engine::Physics2D::Gravity().y;
+    sky.gravity =
+        challenge && challenge->gravityCentered ? challenge->gravity : engine::Physics2D::Gravity().y;
     sky.gravityCentered = challenge && challenge->gravityCentered;
     sky.flapCentered = challenge && challenge->flapCentered;
     sky.lift = challenge ? challenge->flapForce : Parameters::SampleParameter(Parameters::kFlapForce);
@@ -226,8 +228,10 @@ bool SkyhoopPlay::PilotWantsFlap() const {
     ring.centre = glm::vec2(t.Position());
     ring.up = glm::vec2(t.Up());
     ring.across = glm::vec2(t.Right());
-    for (const auto& rim : parts->rims) ring.rims.push_back(glm::vec2(rim->transform().Position()) - ring.centre);
-    if (auto* collider = parts->rims[0]->GetComponent<engine::CircleCollider2D>()) ring.rimRadius = collider->Radius();
+    for (const auto& rim : parts->rims)
+        ring.rims.push_back(glm::vec2(rim->transform().Position()) - ring.centre);
+    if (auto* collider = parts->rims[0]->GetComponent<engine::CircleCollider2D>())
+        ring.rimRadius = collider->Radius();
     ring.halfOpening = parts->OpeningWidth() / 2;
     if (auto* lateral = dynamic_cast<LateralHoop*>(hoop))
         ring.Slides(*lateral, glm::vec2(lateral->slider->transform().Right()), lateral->GetMovingParameter());
@@ -287,7 +291,6 @@ int SkyhoopPlay::Fly(int passes, float maxSeconds) {
             engine::Input::PushTouch(0, engine::TouchAction::Down, x, y);
             held = true;
         }
-        if (getenv("TRACE")) { auto p = Ball().transform().Position(); auto v = Ball().Body()->Velocity(); auto* parts = dynamic_cast<HoopParts*>(Spawner().GetCurrentHoop()); auto r = parts ? parts->hoop->transform().Position() : glm::vec3(0); printf("ball %6.2f %6.2f v %6.2f %6.2f flap %d passed %d ring %6.2f %6.2f op %5.2f\n", p.x, p.y, v.x, v.y, held, Statistics().GetLastHoopsPassed(), r.x, r.y, parts ? parts->OpeningWidth() : 0.f); }
         Step();
     }
     if (held) {
