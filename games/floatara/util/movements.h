@@ -36,8 +36,10 @@ public:
 
     void executeWithDelay(Execute func, float time);
 
-    // The object forms use the object's sprite, else its UI image, else its UI text; an object with
-    // none of them is logged and gets an empty handle.
+    // The object forms use the object's sprite, else its UI image, else its UI text; a group with
+    // none of them fades what its children show by the same rule, together under one handle. Each
+    // part starts from its own alpha. An object with nothing to fade is logged and gets an empty
+    // handle.
     engine::RoutineHandle startFadeIn(engine::Object* obj, float time, float max);
     engine::RoutineHandle startFadeOut(engine::Object* obj, float time, float min);
     engine::RoutineHandle startFadeIn(engine::SpriteRenderer* sprite, float time, float max);
@@ -56,8 +58,6 @@ public:
     void OnCreate() override;
 
 private:
-    // Reads and writes the alpha of whichever component the fade drives.
-
     static inline engine::Ref<Movements> instance_;
 };
 

@@ -111,6 +111,29 @@ TEST_F(MovementsTest, ObjectFormsPickSpriteThenImageThenText) {
     EXPECT_FLOAT_EQ(words->GetColor().a, 0.25f);
 }
 
+TEST_F(MovementsTest, AGroupFadesWhatItsChildrenShowEachFromItsOwnAlphaUnderOneHandle) {
+    Object* group = Object::Create("Group");
+    auto* star = Object::Create("Star", group)->AddComponent<engine::ui::Image>();
+    Object* row = Object::Create("Row", group);
+    auto* words = Object::Create("Words", row)->AddComponent<engine::ui::Text>();
+    words->SetColor(engine::Color{0, 0, 0, 0.6f});
+    engine::RoutineHandle fade = movements_->startFadeOut(group, 0.2f, 0);
+    ASSERT_TRUE(fade);
+    RunGameSeconds(0.1f);
+    float part = 1 - star->GetColor().a;
+    EXPECT_GT(part, 0.3f);
+    EXPECT_LT(part, 0.7f);
+    EXPECT_NEAR(words->GetColor().a, 0.6f * (1 - part), 1e-5f) << "the same share of its own alpha";
+    movements_->stop(fade);
+    float held = star->GetColor().a;
+    Step(30);
+    EXPECT_FLOAT_EQ(star->GetColor().a, held) << "one handle stops the whole group";
+    movements_->startFadeOut(group, 0.1f, 0);
+    Step(20);
+    EXPECT_FLOAT_EQ(star->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(words->GetColor().a, 0);
+}
+
 TEST_F(MovementsTest, ATimedFunctionRunsStartAndMoveFirstThenEndsOnOne) {
     std::vector<std::pair<float, MoveState>> calls;
     movements_->move([&](float t, MoveState s) { calls.emplace_back(t, s); }, 0.1f);

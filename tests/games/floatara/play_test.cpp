@@ -14,7 +14,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/game_ui_controller.h"
@@ -262,6 +264,23 @@ TEST_F(PlayTest, TheDeathRayNamesTheSectionUnderTheBalloon) {
     HitBalloon();
     EXPECT_EQ(Spawner::lastIndex, 0);
     EXPECT_TRUE(capture_.Contains("hit  LevelBack  0   0"));
+}
+
+TEST_F(PlayTest, APlayStartedFromTheResultsFadesTheWholeResultsAway) {
+    Ads("video-none");
+    StartPlay();
+    DieAndSettle();
+    ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart/Trophy/Star"));
+    StartPlay();
+    RunGameSeconds(Game::fadeTime);
+    for (const char* path : {"Canvas/SafeArea/Restart/Trophy/Star", "Canvas/SafeArea/Restart/Trophy/Best",
+                             "Canvas/SafeArea/Restart/BigScore", "Canvas/SafeArea/Restart/GameOver"}) {
+        engine::Object* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* image = o->GetComponent<engine::ui::Image>();
+        auto* text = o->GetComponent<engine::ui::Text>();
+        EXPECT_FLOAT_EQ(image ? image->GetColor().a : text->GetColor().a, 0) << path;
+    }
 }
 
 TEST_F(PlayTest, AnAttemptCountAtTheIntLimitStaysThereAndTheResultsStayReadable) {
