@@ -92,8 +92,8 @@ Object* RoundButton(const char* name, Object* parent, const Box& box, Color colo
 
 void BuildTitle(Object* safe, GameUIController& ui) {
     Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.82f}, {0, 0}, {700, 150}));
-    kit::Label(logo, "FLOATARA", 112, true, art::kAccentDark);
-    // The level select of the debug build hides behind the title.
+    // The level select of the debug build hides behind the title, which takes the touch for it.
+    kit::Label(logo, "FLOATARA", 112, true, art::kAccentDark)->SetRaycastTarget(true);
     kit::Clickable(logo, [] {
         if (GameUIController* ui = GameUIController::Instance())
             if (ui->debug) ui->debug->SetActive(!ui->debug->ActiveSelf());

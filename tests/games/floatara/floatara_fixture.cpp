@@ -107,6 +107,12 @@ void FloataraTest::Ads(const std::string& word) {
     Step();
 }
 
+void FloataraTest::TapAt(glm::vec2 share) {
+    glm::vec2 at{share.x * engine::Screen::Width(), share.y * engine::Screen::Height()};
+    Down(at);
+    Up(at);
+}
+
 glm::vec2 FloataraTest::ScreenOf(glm::vec3 world) const {
     glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
     return {s.x, s.y};

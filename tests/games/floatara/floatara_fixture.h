@@ -39,6 +39,8 @@ protected:
     void HitBalloon();
     void Ads(const std::string& word);
 
+    // A finger down for a frame and up at a point given as shares of the screen, origin bottom-left.
+    void TapAt(glm::vec2 share);
     // Screen pixels of a world point, and touches there.
     glm::vec2 ScreenOf(glm::vec3 world) const;
     void Down(glm::vec2 screen);

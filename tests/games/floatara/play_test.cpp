@@ -266,6 +266,24 @@ TEST_F(PlayTest, TheDeathRayNamesTheSectionUnderTheBalloon) {
     EXPECT_TRUE(capture_.Contains("hit  LevelBack  0   0"));
 }
 
+TEST_F(PlayTest, TheBurstHidesTheWholeBalloonAndShowsItsPieces) {
+    Ads("video-none");
+    StartPlay();
+    engine::Object* balloon = Find("Player");
+    ASSERT_GE(balloon->GetComponentsInChildren<engine::SpriteRenderer>().size(), 3u) << "body, shine, knot...";
+    HitBalloon();
+    engine::Transform* pieces = balloon->transform().Find("Sharpnels");
+    int shownPieces = 0;
+    for (auto* sprite : balloon->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (sprite->transform().IsChildOf(pieces)) {
+            shownPieces += sprite->Enabled() ? 1 : 0;
+            continue;
+        }
+        EXPECT_FALSE(sprite->Enabled()) << sprite->object().Path();
+    }
+    EXPECT_GT(shownPieces, 0);
+}
+
 TEST_F(PlayTest, APlayStartedFromTheResultsFadesTheWholeResultsAway) {
     Ads("video-none");
     StartPlay();
@@ -331,6 +349,15 @@ TEST_F(PlayTest, TheDebugSelectFixesEverySectionAndIgnoresOtherText) {
     if (Game::running) {
         EXPECT_EQ(Section(1), "7");
     }
+}
+
+TEST_F(PlayTest, ATapOnTheTitleOpensTheDebugSelectAndASecondClosesIt) {
+    ASSERT_FALSE(IsShown("Canvas/SafeArea/Debug"));
+    TapAt({0.5f, 0.82f});
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/Debug"));
+    EXPECT_FALSE(Game::running) << "the title is not the start button";
+    TapAt({0.5f, 0.82f});
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/Debug"));
 }
 
 TEST_F(PlayTest, TheContinueEntryClearsTheFlagFirstAndNeedsTheController) {
