@@ -127,9 +127,20 @@ TEST_F(SectionRunTest, RepeatersAndRainGiveTheirObstaclesTheSectionsIndex) {
     }
 }
 
+// The start button sits where the shield waits: a tap there starts the play, a drag parks the
+// shield in a bottom corner, and from then on nobody touches the screen.
 TEST_F(FloataraTest, ABalloonNobodyGuardsDiesWithinTwoSections) {
-    StartPlay();
+    TapAt({0.5f, 0.46f});
+    RunGameSeconds(0.45f);
+    ASSERT_TRUE(FloataraGameController::running);
     double start = engine::Time::State().time;
+    glm::vec2 finger = ScreenOf(ShieldAt());
+    Down(finger);
+    glm::vec2 corner = ScreenOf(glm::vec3(3, -6.2f, 0));
+    for (int i = 1; i <= 10; ++i) Move(finger + (corner - finger) * (static_cast<float>(i) / 10));
+    Up(corner);
+    RunGameSeconds(1);
+    ASSERT_GT(glm::distance(ShieldAt(), BalloonAt()), 3) << "the shield is out of the way";
     while (FloataraGameController::running && engine::Time::State().time < start + 2 * Spawner::kPeriod)
         Step();
     EXPECT_FALSE(FloataraGameController::running);

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/rules/prefs_manager.h"
+#include "games/floatara/scene/sounds.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
 #include "games/floatara/screens/music_toggle.h"
 #include "games/floatara/util/movements.h"
@@ -167,6 +168,8 @@ protected:
         engine::World::Current().BeginBatch();
         Object* o = Object::Create("Music");
         source_ = o->AddComponent<engine::AudioSource>();
+        source_->SetClip(sounds::MusicLoop());
+        source_->SetLoop(true);
         source_->SetVolume(FloataraSoundManager::maxVolume);
         o->AddComponent<FloataraSoundManager>();
         button_ = Object::Create("MusicButton")->AddComponent<engine::ui::Image>();
@@ -180,18 +183,22 @@ protected:
 
 TEST_F(MusicTest, TheSourceStartsSilentWhenMusicIsOffAndASecondCopyGoes) {
     MakeMusic(false);
+    Step();
+    EXPECT_TRUE(source_->IsPlaying()) << "the music runs, silent, so a toggle fades it in where it is";
     EXPECT_FLOAT_EQ(source_->Volume(), 0);
-    EXPECT_TRUE(source_->IsPlaying() || !source_->Clip());
     engine::Ref<FloataraSoundManager> first(FloataraSoundManager::Instance());
     engine::World::Current().BeginBatch();
     Object* copy = Object::Create("Music2");
-    copy->AddComponent<engine::AudioSource>();
+    auto* copySource = copy->AddComponent<engine::AudioSource>();
+    copySource->SetClip(sounds::MusicLoop());
     copy->AddComponent<FloataraSoundManager>();
     engine::World::Current().EndBatch();
     engine::Ref<Object> second(copy);
+    EXPECT_FALSE(copySource->IsPlaying()) << "the copy never starts a second music";
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(FloataraSoundManager::Instance(), first.get());
+    EXPECT_TRUE(source_->IsPlaying());
 }
 
 TEST_F(MusicTest, TogglingFadesTheVolumeAndTheButtonOverPointTwoSeconds) {

@@ -24,6 +24,7 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/rules/prefs_manager.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
+#include "launcher/scenes/launcher_scenes.h"
 #include "launcher/services/ads_all.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
@@ -270,7 +271,8 @@ TEST_F(PlayTest, TheBurstHidesTheWholeBalloonAndShowsItsPieces) {
     Ads("video-none");
     StartPlay();
     engine::Object* balloon = Find("Player");
-    ASSERT_GE(balloon->GetComponentsInChildren<engine::SpriteRenderer>().size(), 3u) << "body, shine, knot...";
+    ASSERT_GE(balloon->GetComponentsInChildren<engine::SpriteRenderer>().size(), 3u)
+        << "body, shine, knot...";
     HitBalloon();
     engine::Transform* pieces = balloon->transform().Find("Sharpnels");
     int shownPieces = 0;
@@ -345,10 +347,13 @@ TEST_F(PlayTest, TheDebugSelectFixesEverySectionAndIgnoresOtherText) {
     StartPlay();
     EXPECT_EQ(Section(0), "7");
     EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), Spawner::Instance()->levels[7].section->grad);
+    // Nothing may end this play: the balloon takes no contacts.
+    Find("Player")->GetComponent<engine::Collider2D>()->SetEnabled(false);
     RunGameSeconds(Spawner::kPeriod);
-    if (Game::running) {
-        EXPECT_EQ(Section(1), "7");
-    }
+    ASSERT_TRUE(Game::running);
+    ASSERT_EQ(Sections(), 2);
+    EXPECT_EQ(Section(1), "7");
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), Spawner::Instance()->levels[7].section->grad);
 }
 
 TEST_F(PlayTest, ATapOnTheTitleOpensTheDebugSelectAndASecondClosesIt) {
@@ -389,10 +394,14 @@ TEST_F(PlayTest, LeavingRestoresTheTimeScaleTheStepAndStopsTheMusic) {
 }
 
 TEST_F(PlayTest, TheBackButtonTakesTheLaunchersBackRoad) {
-    engine::SceneList::Add("MainScene", [] {});
-    ASSERT_TRUE(Click("BackMM"));
-    Step(2);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainScene");
+    launcher::RegisterLauncherScenes();
+    ASSERT_NE(FloataraSoundManager::Instance(), nullptr);
+    TapAt({0.1f, 0.94f});  // the back button, top left
+    Step(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), launcher::kBackScene) << "through MainScene";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(FloataraSoundManager::Instance(), nullptr) << "the game's music went with it";
 }
 
 }  // namespace
