@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics2d/body2d.h"
@@ -13,6 +14,7 @@
 #include "floatara_fixture.h"
 #include "games/floatara/obstacles/level9.h"
 #include "games/floatara/obstacles/repeater.h"
+#include "games/floatara/obstacles/rope.h"
 #include "games/floatara/obstacles/start_values.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/game_ui_controller.h"
@@ -111,6 +113,38 @@ TEST_F(SectionRunTest, EveryObstacleEntersTheViewAndIsGoneAfterLeavingIt) {
         }
         EXPECT_FALSE(root) << "the section is destroyed with its background";
     }
+}
+
+TEST_F(SectionRunTest, ARopeRunsFromItsPinToItsBlockAsTheBlockSwings) {
+    Object* section = engine::Instantiate(*levels_[6].build, {0, 9, 0}, glm::quat(1, 0, 0, 0));
+    std::vector<engine::Transform*> ropes;
+    std::vector<float> startAngles;
+    for (int i = 0; i < section->transform().ChildCount(); ++i) {
+        engine::Transform* child = section->transform().GetChild(i);
+        if (child->object().Name() != "Pivot") continue;
+        ropes.push_back(child->Find("Rope"));
+        startAngles.push_back(ropes.back()->EulerAngles().z);
+    }
+    ASSERT_EQ(ropes.size(), 2u);
+    float turned = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        rt_.Step(1 / 30.0f);
+        for (size_t k = 0; k < ropes.size(); ++k) {
+            engine::Transform* rope = ropes[k];
+            Rope* follow = rope->object().GetComponent<Rope>();
+            ASSERT_NE(follow, nullptr);
+            glm::vec2 pin(rope->Parent()->Position()), block(follow->block->transform().Position());
+            glm::vec2 up(rope->Up());
+            float length = follow->drawnLength * rope->LocalScale().y;
+            EXPECT_NEAR(glm::distance(glm::vec2(rope->Position()), (pin + block) * 0.5f), 0, 1e-3f);
+            EXPECT_NEAR(glm::dot(up, glm::normalize(block - pin)), 1, 1e-3f) << "along the arm";
+            EXPECT_NEAR(length, glm::distance(pin, block), 1e-3f);
+            turned = std::max(turned, std::abs(engine::WrapAngle(rope->EulerAngles().z - startAngles[k])));
+        }
+    }
+    EXPECT_GT(turned, 30) << "the blocks swung, and their ropes with them";
+    engine::Destroy(section);
+    Step();
 }
 
 TEST_F(SectionRunTest, RepeatersAndRainGiveTheirObstaclesTheSectionsIndex) {
