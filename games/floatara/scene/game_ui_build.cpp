@@ -45,25 +45,26 @@ Object* Line(Object* parent, const Box& box, Color color) {
     return o;
 }
 
-// The score and section count above the play, faded in when it starts.
+// The score and section count above the play, faded in when it starts; in ink, which reads on
+// every section colour where white is lost on the pale ones.
 Object* BuildTop(Object* safe, ScoreController& score) {
     Object* group = kit::Node("UIGroup", safe, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     group->AddComponent<IphoneXScaler>();
     Object* top = kit::Node("TopContainer", group, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 220}});
     Object* scoreGroup = kit::Node("Score", top, Box::At({0.5f, 1}, {0, -80}, {300, 160}));
     Hidden(
-        Words(scoreGroup, "Score", Box::At({0.5f, 0.5f}, {0, 10}, {300, 110}), "0", 96, true, art::kPaper));
-    Object* line = Line(scoreGroup, Box::At({0.5f, 0.5f}, {0, -52}, {90, 6}), art::kPaper);
-    line->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+        Words(scoreGroup, "Score", Box::At({0.5f, 0.5f}, {0, 10}, {300, 110}), "0", 96, true, art::kInk));
+    Object* line = Line(scoreGroup, Box::At({0.5f, 0.5f}, {0, -52}, {90, 6}), art::kInk);
+    line->GetComponent<engine::ui::Image>()->SetColor(art::kInk.WithAlpha(0));
     Hidden(Words(scoreGroup, "Distance", Box::At({0.5f, 0.5f}, {0, -78}, {300, 36}), "HEIGHT", 26, true,
-                 art::kPaper));
+                 art::kInk));
     Object* levelGroup = kit::Node("Level", top, Box::At({0.5f, 1}, {0, -225}, {300, 80}));
     engine::ui::Text* lvl = Hidden(
-        Words(levelGroup, "LVL", Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, true, art::kPaper));
-    Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kPaper);
-    levelLine->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+        Words(levelGroup, "LVL", Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, true, art::kInk));
+    Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kInk);
+    levelLine->GetComponent<engine::ui::Image>()->SetColor(art::kInk.WithAlpha(0));
     Hidden(Words(levelGroup, "Level", Box::At({0.5f, 0.5f}, {0, -34}, {300, 30}), "SECTION", 22, true,
-                 art::kPaper));
+                 art::kInk));
     score.scoreObject = scoreGroup;
     score.levelObject = levelGroup;
     score.levelText = lvl;

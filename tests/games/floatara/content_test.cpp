@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/obstacles/level9.h"
 #include "games/floatara/obstacles/repeater.h"
@@ -26,6 +30,24 @@ namespace floatara::test {
 namespace {
 
 using engine::Object;
+
+// WCAG's contrast of two opaque colours, from 1 (none) to 21.
+float Contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A colour drawn at its alpha over an opaque one.
+engine::Color Over(engine::Color top, engine::Color under) {
+    float a = top.a;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
 
 // The view at 9:16 with the game's framing: 7.5 units wide.
 constexpr float kHalfWidth = 3.75f;
@@ -158,6 +180,35 @@ TEST_F(SectionRunTest, RepeatersAndRainGiveTheirObstaclesTheSectionsIndex) {
             EXPECT_EQ(v->object().Name(), std::to_string(i));
         engine::Destroy(section);
         Step();
+    }
+}
+
+// The figures above the play read on every section colour, the captions under them a step lower
+// as secondary text should, and the balloon keeps an edge that stands out from all of them.
+TEST_F(FloataraTest, TheFiguresAndTheBalloonStandOutOnEverySectionColour) {
+    StartPlay();
+    RunGameSeconds(0.3f);  // the figures have faded in
+    const std::string top = "Canvas/SafeArea/UIGroup/TopContainer/";
+    struct Case {
+        std::string path;
+        float least;
+    };
+    const std::vector<Case> cases{{top + "Score/Score", 3},
+                                  {top + "Level/LVL", 3},
+                                  {top + "Score/Distance", 2},
+                                  {top + "Level/Level", 2}};
+    engine::Object* outline = Find("Player/Outline");
+    ASSERT_NE(outline, nullptr) << "the balloon has an edge";
+    engine::Color edge = outline->GetComponent<engine::SpriteRenderer>()->GetColor();
+    for (const SectionLevel& level : Spawner::Instance()->levels) {
+        for (engine::Color behind : {level.section->back, level.section->grad}) {
+            for (const Case& c : cases) {
+                engine::Color text = Find(c.path)->GetComponent<engine::ui::Text>()->GetColor();
+                EXPECT_GE(Contrast(Over(text, behind), behind), c.least)
+                    << c.path << " on " << level.section->name;
+            }
+            EXPECT_GE(Contrast(edge, behind), 3) << "the balloon on " << level.section->name;
+        }
     }
 }
 
