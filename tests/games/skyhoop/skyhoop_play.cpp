@@ -164,7 +164,11 @@ void SkyhoopPlay::RunSeconds(float seconds) {
 }
 
 void SkyhoopPlay::Tap() {
-    float x = engine::Screen::Width() * 0.5f, y = engine::Screen::Height() * 0.6f;
+    TapAt({0.5f, 0.6f});
+}
+
+void SkyhoopPlay::TapAt(glm::vec2 share) {
+    float x = engine::Screen::Width() * share.x, y = engine::Screen::Height() * share.y;
     engine::Input::PushTouch(0, engine::TouchAction::Down, x, y);
     Step();
     engine::Input::PushTouch(0, engine::TouchAction::Up, x, y);
