@@ -129,7 +129,7 @@ engine::RoutineHandle FadeObject(Movements& movements, engine::Object* obj, floa
 }  // namespace
 
 void Movements::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void Movements::executeWithDelay(Execute func, float time) {
