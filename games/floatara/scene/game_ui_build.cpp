@@ -1,6 +1,9 @@
 #include "games/floatara/scene/game_ui_build.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -197,6 +200,14 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
     ui.musicButton = music;
 
     BuildDebug(safe, ui);
+    // On screens wider than the reference (3:4 tablets) the canvas keeps its width and loses height:
+    // the title, the results and the start button shrink with it about their places, so they keep
+    // clear of each other.
+    float height = kCanvasReference.x * static_cast<float>(engine::Screen::Height()) /
+                   static_cast<float>(std::max(1, engine::Screen::Width()));
+    float fit = std::min(1.0f, height / kCanvasReference.y);
+    for (Object* o : {ui.logo.get(), ui.logoUI.get(), ui.restart.get(), start, ui.debug.get()})
+        o->transform().SetLocalScale(glm::vec3(fit));
     BuildOffer(canvas, ui);
 
     Object* flash = kit::Fill("Flash", canvas);

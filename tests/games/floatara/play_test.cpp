@@ -12,10 +12,13 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/rect.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/play/floatara_game_controller.h"
@@ -24,6 +27,7 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/rules/prefs_manager.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
+#include "games/floatara/util/quillo_utils.h"
 #include "launcher/scenes/launcher_scenes.h"
 #include "launcher/services/ads_all.h"
 #include "launcher/services/ads_pump.h"
@@ -363,6 +367,31 @@ TEST_F(PlayTest, ATapOnTheTitleOpensTheDebugSelectAndASecondClosesIt) {
     EXPECT_FALSE(Game::running) << "the title is not the start button";
     TapAt({0.5f, 0.82f});
     EXPECT_FALSE(IsShown("Canvas/SafeArea/Debug"));
+}
+
+// The results screen on the three screen shapes: its title, its figures and its start button keep
+// clear of each other, with the score on screen.
+TEST_F(PlayTest, TheResultsKeepClearOfEachOtherOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{450, 800}, Case{360, 780}, Case{480, 640}}) {
+        engine::Screen::SetWindowSize(c.width, c.height);
+        GameUIController::restarted = true;
+        QuilloUtils::openScene("Game");
+        Step(3);
+        ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart"));
+        auto rect = [&](const char* path) {
+            return Find(path)->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        };
+        engine::Rect title = rect("Canvas/SafeArea/Logo"), results = rect("Canvas/SafeArea/Restart"),
+                     start = rect("Canvas/SafeArea/StartButton");
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_FALSE(title.Overlaps(results));
+        EXPECT_FALSE(results.Overlaps(start));
+        EXPECT_GT(results.y, 0);
+        EXPECT_LT(title.y + title.height, static_cast<float>(c.height));
+    }
 }
 
 TEST_F(PlayTest, TheContinueEntryClearsTheFlagFirstAndNeedsTheController) {
