@@ -3,6 +3,9 @@
 // play with its kept score and sections, the declined offer, the debug select and the way back.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -11,6 +14,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "engine/ui/input_field.h"
 #include "floatara_fixture.h"
@@ -20,6 +24,7 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/rules/prefs_manager.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
+#include "games/floatara/util/quillo_utils.h"
 #include "launcher/services/ads_all.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
@@ -57,6 +62,32 @@ protected:
         return n;
     }
 };
+
+// Without section files nothing would fall while the score climbed and the way back stayed hidden.
+TEST_F(PlayTest, WithoutSectionsTheTitleSaysSoAndKeepsTheWayBack) {
+    const std::filesystem::path previous = engine::Resources::AssetRoot();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("floatara-no-sections-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetAssetRoot(empty);
+    QuilloUtils::openScene("Game");
+    Step(3);
+    engine::Resources::SetAssetRoot(previous);
+    std::filesystem::remove_all(empty);
+
+    EXPECT_TRUE(capture_.Contains(engine::LogLevel::Error, "No sections under"));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/LogoUI"), GameUIController::kNoSectionsMessage);
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/StartButton"));
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/BackMM"));
+    Game::Instance()->startGame();
+    RunGameSeconds(5);
+    EXPECT_FALSE(Game::running);
+    EXPECT_EQ(ScoreController::score, 0);
+    engine::SceneList::Add("MainScene", [] {});
+    ASSERT_TRUE(Click("BackMM"));
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainScene");
+}
 
 TEST_F(PlayTest, TheFirstLoadShowsTheTitleAtThePlaySpeed) {
     EXPECT_TRUE(IsShown("Canvas/SafeArea/LogoUI"));
