@@ -97,18 +97,37 @@ TEST_F(Promotion, AFailedListIsAskedForAgainAfterTenSeconds) {
     EXPECT_TRUE(AllIcons());
 }
 
-TEST_F(Promotion, AMalformedListCountsAsAFailedDownload) {
+struct UselessList {
+    const char* label;
+    bool malformed;  // else without a record separator
+    engine::LogLevel level;
+    const char* logged;
+};
+
+class UselessLists : public Promotion, public ::testing::WithParamInterface<UselessList> {};
+
+// A malformed list counts as a failed download; one without a record separator is no list either.
+TEST_P(UselessLists, AreLoggedAndAskedForAgainAfterTenSeconds) {
     promo_.Serve(kApps);
-    promo_.Http().Route(PromoServer::kListPath, {200, promo_.ListText(kApps) + "*\n,short,record\n"});
+    const std::string text =
+        GetParam().malformed ? promo_.ListText(kApps) + "*\n,short,record\n" : "promo list v1\nno records\n";
+    promo_.Http().Route(PromoServer::kListPath, {200, text});
     Open();
     ASSERT_TRUE(ListRequests(1));
     ASSERT_TRUE(Idle());
+    Frames(1, 0);
     EXPECT_EQ(ads_->NumberAds(), 0);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "malformed"));
+    EXPECT_TRUE(log_.Contains(GetParam().level, GetParam().logged));
     for (const PromoApp& app : kApps) EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(app)), 0);
     Frames(79);
     EXPECT_TRUE(ListRequests(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UselessLists,
+    ::testing::Values(UselessList{"malformed", true, engine::LogLevel::Error, "malformed"},
+                      UselessList{"without_records", false, engine::LogLevel::Warning, "holds no records"}),
+    [](const ::testing::TestParamInfo<UselessList>& info) { return std::string(info.param.label); });
 
 // Retries once overlapped under a slow server, up to three at a time.
 TEST_F(Promotion, ASlowListIsNotAskedForAgainWhileItIsOnItsWay) {
@@ -129,18 +148,6 @@ TEST_F(Promotion, ASlowListIsNotAskedForAgainWhileItIsOnItsWay) {
     EXPECT_EQ(ads_->NumberAds(), 3);
     EXPECT_EQ(ads_->Record(2)->name, "Gamma");
     EXPECT_EQ(promo_.Http().Requests(PromoServer::kListPath), 1);
-}
-
-TEST_F(Promotion, AnAnswerWithoutRecordsIsLoggedAndAskedForAgain) {
-    promo_.Serve(kApps);
-    promo_.Http().Route(PromoServer::kListPath, {200, "promo list v1\nno records here\n"});
-    Open();
-    ASSERT_TRUE(ListRequests(1));
-    ASSERT_TRUE(Idle());
-    EXPECT_EQ(ads_->NumberAds(), 0);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "holds no records"));
-    Frames(79);
-    EXPECT_TRUE(ListRequests(2));
 }
 
 TEST_F(Promotion, IconsOfAReplacedListAreDropped) {
