@@ -125,7 +125,7 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int id) {
         engine::WaitAwaiter turn = engine::WaitUntil([this] { return IconTransferFree(); });
         co_await turn;
     }
-    if (generation != generation_) co_return;
+    if (generation != generation_ || id >= numberAds_) co_return;
     isAppInstall_[id] = IsCheckAppInstall(id);
     engine::WebRequestOptions options;
     options.fitImageSide = kIconSide;
