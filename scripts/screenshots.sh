@@ -16,7 +16,7 @@ shots=(
   "skyhoop_play|372|skyhoop_play.txt|Canvas/SafeArea/Game	active	.*\"shown\""
   "skyhoop_pause|380|skyhoop_pause.txt|Canvas/SafeArea/PauseScreen	active	.*\"shown\""
   "skyhoop_continue|460|skyhoop_continue.txt|Canvas/SafeArea/ContinueScreen	active	.*\"shown\""
-  "skyhoop_score|530|skyhoop_score.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
+  "skyhoop_score|498|skyhoop_score.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
   "skyhoop_challenges|350|skyhoop_challenges.txt|Canvas/SafeArea/Menu/ChallengesPage	active	.*\"shown\""
   "skyhoop_course|372|skyhoop_course.txt|FinishLine/LineA"
   "swishbolt_home|360|swishbolt_home.txt|Canvas/Home"

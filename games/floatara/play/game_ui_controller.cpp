@@ -74,8 +74,8 @@ void GameUIController::OnCreate() {
         SetShown(restart, true);
         SetShown(logoUI, false);
         SetText(Results("Level/LVL"), ResultsLevelText(Spawner::levelCount));
-        SetText(Results("Score/Score"), "#" + std::to_string(PrefsManager::getAttempt()));
-        SetText(Results("Trophy/Best"), std::to_string(PrefsManager::getBest()));
+        SetText(Results("Score/Score"), "#" + ShortCount(PrefsManager::getAttempt()));
+        SetText(Results("Trophy/Best"), ShortCount(PrefsManager::getBest()));
         if (bigScore) bigScore->SetText(FormatF0(ScoreController::score));
     } else {
         SetShown(restart, false);

@@ -168,6 +168,24 @@ TEST(ScoreTextTest, ShownRoundedStoredCut) {
     }
 }
 
+TEST(ScoreTextTest, HugeCountsStayShort) {
+    struct Case {
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0"},
+                          {9999, "9999"},
+                          {10000, "10K"},
+                          {12345, "12K"},
+                          {999999, "999K"},
+                          {1000000, "1M"},
+                          {1250000, "1.2M"},
+                          {-20000, "-20K"},
+                          {2147483647, "2.1B"},
+                          {-2147483647 - 1, "-2.1B"}};
+    for (const Case& c : cases) EXPECT_EQ(ShortCount(c.count), c.shown) << c.count;
+}
+
 TEST(LevelSelectTest, AcceptsMinusOneUpToTheLastTemplate) {
     struct Case {
         const char* text;
