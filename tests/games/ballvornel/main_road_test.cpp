@@ -66,15 +66,30 @@ TEST_F(MapLevelTest, TheLevelPickedOnTheMapWinsOverTheStoredOne) {
     EXPECT_EQ(Logic().TempLevel(), 5);
 }
 
-class OutOfRangeLevelTest : public MainRoadTest {
-protected:
-    OutOfRangeLevelTest() : MainRoadTest(1000) {}
+// What the level preference holds, the level play starts at and the level counted as reached. A clear
+// of level 999 stores 1000, which still marks 999 as cleared.
+struct Stored {
+    int stored, start, reached;
 };
 
-TEST_F(OutOfRangeLevelTest, ARebuildCapsTheLevelAt999) {
-    EXPECT_EQ(Logic().TempLevel(), 999);
-    EXPECT_EQ(Text("Canvas/Hud/SafeArea/ProgressGauge/NextLevel"), "");
+class OutOfRangeLevelTest : public MainRoadTest, public ::testing::WithParamInterface<Stored> {
+protected:
+    OutOfRangeLevelTest() : MainRoadTest(GetParam().stored) {}
+};
+
+TEST_P(OutOfRangeLevelTest, TheStoredLevelIsReadWithinTheLevelsThatExist) {
+    EXPECT_EQ(Logic().TempLevel(), GetParam().start);
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), GetParam().reached);
+    EXPECT_EQ(Logic().State(), State::WaitingToStart);
+    if (GetParam().start == 999) {
+        EXPECT_EQ(Text("Canvas/Hud/SafeArea/ProgressGauge/NextLevel"), "");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, OutOfRangeLevelTest,
+                         ::testing::Values(Stored{1000, 999, 1000}, Stored{5000, 999, 1000},
+                                           Stored{2147483647, 999, 1000}, Stored{-3, 1, 1},
+                                           Stored{-2147483647 - 1, 1, 1}));
 
 TEST_F(MainRoadTest, TheHintFadesInTwoSecondsIntoTheWaitAndOutAtTheStart) {
     auto* hud = Content().hud.get();

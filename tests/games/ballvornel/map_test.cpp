@@ -108,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, MapSizeTest,
                          ::testing::Values(Reached{1, 4, 5, 3066, 1}, Reached{35, 5, 6, 3577, 35},
                                            Reached{999, 100, 100, 52122, 999}));
 
+class TamperedMapTest : public MapTest {
+protected:
+    TamperedMapTest() : MapTest(2147483647) {}
+};
+
+TEST_F(TamperedMapTest, AStoredLevelPastTheLastOneOpensTheMapOfEveryLevel) {
+    OpenMap();
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), 1000);
+    EXPECT_EQ(Map().SectionsBuilt(), 100);
+    EXPECT_EQ(static_cast<int>(Buttons().size()), 999);
+}
+
 class FarMapTest : public MapTest {
 protected:
     FarMapTest() : MapTest(999) {}
