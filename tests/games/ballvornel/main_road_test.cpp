@@ -108,16 +108,20 @@ TEST_F(MainRoadTest, TheHintFadesInTwoSecondsIntoTheWaitAndOutAtTheStart) {
 TEST_F(MainRoadTest, AClearStoresTheNextLevelAndOpensTheResultAfterATenthOfASecond) {
     StartPlay();
     int shapes = CurrentStage()->GetShapeNum();
-    ClearLevel();
-    // The clear was noticed; the result waits for more than 0.1 s.
-    if (Logic().State() == State::Clear) {
-        int frames = 0;
-        while (Logic().State() == State::Clear && frames < 20) {
-            Step();
-            ++frames;
-        }
-        EXPECT_EQ(frames, 7);
+    // Drop through the goals frame by frame, to stop on the frame that notices the clear.
+    for (int frame = 0; frame < 600 && Logic().State() == State::Playing; ++frame) {
+        if (CurrentStage()->TransitionState() == Stage::State::Idle) DropIntoGoal();
+        Step();
     }
+    ASSERT_EQ(Logic().State(), State::Clear);
+    // The wait counts each frame's time after looking at it: frames of 0.03 s count 0.03, 0.06, 0.09
+    // and 0.12, so the result opens on the fifth frame, the first to see more than 0.1 s counted.
+    int frames = 0;
+    while (Logic().State() == State::Clear && frames < 20) {
+        rt_.RunFrames(1, 0.03f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
     ASSERT_EQ(Logic().State(), State::Result);
     EXPECT_TRUE(Logic().Cleared());
     EXPECT_EQ(engine::Prefs::GetInt(UserDataUtil::kLevelKey), 2);
