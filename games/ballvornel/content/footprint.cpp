@@ -10,7 +10,9 @@ namespace {
 class Tessellation {
 public:
     Tessellation(const outline::Field& region, float extent, float cell)
-        : region_(region), n_(static_cast<int>(std::ceil(2 * extent / cell)) + 1), cell_(cell),
+        : region_(region),
+          n_(static_cast<int>(std::ceil(2 * extent / cell)) + 1),
+          cell_(cell),
           // Off the round numbers designers use, so straight outlines do not run along grid lines.
           origin_(-n_ * cell * 0.5f + cell * 0.137f) {
         const int corners = (n_ + 1) * (n_ + 1);
@@ -93,7 +95,8 @@ private:
             }
         }
         for (int k = 1; k + 1 < count; ++k) Emit(polygon[0], polygon[k], polygon[k + 1], true);
-        if (leave >= 0 && enter >= 0) next_[static_cast<std::uint32_t>(leave)] = static_cast<std::uint32_t>(enter);
+        if (leave >= 0 && enter >= 0)
+            next_[static_cast<std::uint32_t>(leave)] = static_cast<std::uint32_t>(enter);
     }
 
     void Cell(int i, int j) {
@@ -121,7 +124,8 @@ private:
                 for (int i = 0; i + size <= n_; i += size) {
                     bool all = true;
                     for (int b = j; b < j + size && all; ++b)
-                        for (int a = i; a < i + size && all; ++a) all = full_[b * n_ + a] && !covered[b * n_ + a];
+                        for (int a = i; a < i + size && all; ++a)
+                            all = full_[b * n_ + a] && !covered[b * n_ + a];
                     if (!all) continue;
                     for (int b = j; b < j + size; ++b)
                         for (int a = i; a < i + size; ++a) covered[b * n_ + a] = true;

@@ -19,7 +19,8 @@ void MeshData::TriangleFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c,
         Triangle(a, b, c);
 }
 
-void MeshData::QuadFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, glm::vec3 side) {
+void MeshData::QuadFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                          glm::vec3 side) {
     glm::vec3 normal = glm::cross(vertices[c] - vertices[a], vertices[d] - vertices[b]);
     if (glm::dot(normal, side) < 0) {
         Triangle(a, d, c);

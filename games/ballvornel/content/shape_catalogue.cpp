@@ -52,7 +52,8 @@ std::vector<glm::vec2> Arc(float radius, float from, float to) {
 }
 
 outline::Field CrossArms() {
-    return outline::Union({outline::Box({0, 0}, {3.6f, 1.15f}, 0.35f), outline::Box({0, 0}, {1.15f, 3.6f}, 0.35f)});
+    return outline::Union(
+        {outline::Box({0, 0}, {3.6f, 1.15f}, 0.35f), outline::Box({0, 0}, {1.15f, 3.6f}, 0.35f)});
 }
 
 // Five points, the first at +z; the goal hole sits in it.
@@ -117,10 +118,13 @@ std::vector<Kind> MakeKinds() {
     std::vector<Kind> kinds;
     const float rim = 0.45f;
     kinds.push_back({"Disc", Plate(outline::Circle({0, 0}, 3.6f), Polar(90, 2.3f), rim), {Polar(210, 2.2f)}});
-    kinds.push_back({"DiscOpen", Plate(outline::Circle({0, 0}, 3.6f), Polar(90, 2.3f), 0), {Polar(330, 2.3f)}});
-    kinds.push_back({"Square", Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {1.8f, 1.8f}, rim),
+    kinds.push_back(
+        {"DiscOpen", Plate(outline::Circle({0, 0}, 3.6f), Polar(90, 2.3f), 0), {Polar(330, 2.3f)}});
+    kinds.push_back({"Square",
+                     Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {1.8f, 1.8f}, rim),
                      {{-1.9f, 1.9f}, {1.9f, -1.9f}}});
-    kinds.push_back({"SquareOpen", Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {-1.8f, 1.8f}, 0),
+    kinds.push_back({"SquareOpen",
+                     Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {-1.8f, 1.8f}, 0),
                      {{1.9f, 1.9f}, {-1.9f, -1.9f}}});
     kinds.push_back({"Ring", Ring(rim), {Polar(180, 3.3f), Polar(30, 3.3f)}});
     {
@@ -129,17 +133,20 @@ std::vector<Kind> MakeKinds() {
         kinds.push_back({"Bowl", d, {Polar(300, 2.0f)}});
     }
     kinds.push_back({"Cross", Plate(CrossArms(), {0, 2.7f}, rim), {{2.8f, 0}, {-2.8f, 0}}});
-    kinds.push_back({"Star", Plate(StarPoints(), Polar(90, 2.5f), 0, 0.5f),
+    kinds.push_back({"Star",
+                     Plate(StarPoints(), Polar(90, 2.5f), 0, 0.5f),
                      {Polar(18, 2.6f), Polar(162, 2.6f), Polar(234, 2.6f)}});
     kinds.push_back({"Hexagon", Hexagon(rim), {Polar(210, 2.4f), Polar(330, 2.4f)}});
     kinds.push_back({"Maze", Maze(rim), {{-2.4f, 2.4f}, {2.4f, -2.4f}}});
-    kinds.push_back({"Bridge",
-                     Plate(outline::Union({outline::Circle({0, 0}, 1.3f), outline::Strip({0, 0}, {0, 3.0f}, 0.6f),
-                                           outline::Circle({0, 3.0f}, 1.05f)}),
-                           {0, 3.0f}, 0, 0.55f),
-                     {{0, 1.7f}}});
+    kinds.push_back(
+        {"Bridge",
+         Plate(outline::Union({outline::Circle({0, 0}, 1.3f), outline::Strip({0, 0}, {0, 3.0f}, 0.6f),
+                               outline::Circle({0, 3.0f}, 1.05f)}),
+               {0, 3.0f}, 0, 0.55f),
+         {{0, 1.7f}}});
     kinds.push_back({"Spiral", Spiral(rim), {Polar(0, 1.93f), Polar(180, 1.93f), Polar(0, 3.39f)}});
-    kinds.push_back({"Petals", Plate(PetalLobes(), Polar(90, 2.8f), rim, 0.55f),
+    kinds.push_back({"Petals",
+                     Plate(PetalLobes(), Polar(90, 2.8f), rim, 0.55f),
                      {Polar(210, 2.8f), Polar(330, 2.8f), Polar(30, 1.2f)}});
     {
         ShapeDesign d = Plate(outline::Circle({0, 0}, 3.8f), Polar(45, 2.7f), rim);
@@ -149,7 +156,8 @@ std::vector<Kind> MakeKinds() {
     kinds.push_back({"Gate", Gate(rim), {{3.0f, -1.2f}, {2.2f, 2.4f}}});
     kinds.push_back({"CrossOpen", Plate(CrossArms(), {0, 2.7f}, 0), {{2.8f, 0}, {-2.8f, 0}}});
     kinds.push_back({"HexagonOpen", Hexagon(0), {Polar(210, 2.4f), Polar(330, 2.4f)}});
-    kinds.push_back({"PetalsOpen", Plate(PetalLobes(), Polar(90, 2.8f), 0, 0.55f),
+    kinds.push_back({"PetalsOpen",
+                     Plate(PetalLobes(), Polar(90, 2.8f), 0, 0.55f),
                      {Polar(210, 2.8f), Polar(330, 2.8f), Polar(30, 1.2f)}});
     kinds.push_back({"MazeOpen", Maze(0), {{-2.4f, 2.4f}, {2.4f, -2.4f}}});
     {
@@ -259,7 +267,7 @@ engine::Object* BuildShape(const Kind& kind) {
         MeshChild(container, "Walls", meshes.walls, MaterialBank::Base("BaseFlatNoShadow"));
     engine::Object* solid = engine::Object::Create("Collision", container);
     solid->AddComponent<engine::MeshCollider>()->SetMesh(meshes.source.collision.vertices,
-                                                                   meshes.source.collision.indices);
+                                                         meshes.source.collision.indices);
 
     engine::Object* goal = engine::Object::Create("Goal", container);
     goal->transform().SetLocalPosition(meshes.source.holeCentre);

@@ -39,7 +39,9 @@ public:
         const int n = static_cast<int>(path.size());
         if (n < 2) return;
         const float half = thickness * 0.5f;
-        auto direction = [&](int from, int to) { return glm::normalize(path[(to + n) % n] - path[(from + n) % n]); };
+        auto direction = [&](int from, int to) {
+            return glm::normalize(path[(to + n) % n] - path[(from + n) % n]);
+        };
         std::vector<glm::vec2> left(n), right(n);
         std::vector<bool> sharp(n, false);
         for (int k = 0; k < n; ++k) {
@@ -82,7 +84,7 @@ private:
     glm::vec3 Top(glm::vec2 p, float height) const { return {p.x, surface_(p) + height, p.y}; }
 
     Rung MakeRung(glm::vec2 l, glm::vec2 r, float height) {
-        return {m_.Add(Base(l)), m_.Add(Top(l, height)), m_.Add(Base(r)),
+        return {m_.Add(Base(l)),        m_.Add(Top(l, height)), m_.Add(Base(r)),
                 m_.Add(Top(r, height)), m_.Add(Top(l, height)), m_.Add(Top(r, height))};
     }
 
@@ -95,7 +97,8 @@ private:
         for (int k = 0; k <= kCapSteps; ++k) {
             float a = 3.14159265f * k / kCapSteps;
             glm::vec2 p = end + (side * std::cos(a) - into * std::sin(a)) * half;
-            std::uint32_t base = m_.Add(Base(p)), top = m_.Add(Top(p, height)), cover = m_.Add(Top(p, height));
+            std::uint32_t base = m_.Add(Base(p)), top = m_.Add(Top(p, height)),
+                          cover = m_.Add(Top(p, height));
             if (k > 0) {
                 m_.QuadFacing(lastBase, lastTop, top, base, Flat((last + p) * 0.5f - end));
                 m_.TriangleFacing(centre, lastCover, cover, {0, 1, 0});
@@ -114,7 +117,8 @@ private:
 
 glm::vec2 Gradient(const outline::Field& f, glm::vec2 p) {
     const float h = 1e-3f;
-    glm::vec2 g(f(p + glm::vec2(h, 0)) - f(p - glm::vec2(h, 0)), f(p + glm::vec2(0, h)) - f(p - glm::vec2(0, h)));
+    glm::vec2 g(f(p + glm::vec2(h, 0)) - f(p - glm::vec2(h, 0)),
+                f(p + glm::vec2(0, h)) - f(p - glm::vec2(0, h)));
     float length = glm::length(g);
     return length > 0 ? g / length : glm::vec2(0);
 }
@@ -124,8 +128,10 @@ glm::vec2 Gradient(const outline::Field& f, glm::vec2 p) {
 std::vector<glm::vec2> Outline(const Footprint& fp, const std::vector<std::uint32_t>& loop) {
     std::vector<glm::vec2> points;
     for (std::uint32_t i : loop)
-        if (points.empty() || glm::length(fp.points[i] - points.back()) > kCell * 0.4f) points.push_back(fp.points[i]);
-    while (points.size() > 1 && glm::length(points.front() - points.back()) <= kCell * 0.4f) points.pop_back();
+        if (points.empty() || glm::length(fp.points[i] - points.back()) > kCell * 0.4f)
+            points.push_back(fp.points[i]);
+    while (points.size() > 1 && glm::length(points.front() - points.back()) <= kCell * 0.4f)
+        points.pop_back();
     return points;
 }
 
@@ -165,24 +171,26 @@ void Rims(const ShapeDesign& d, const std::vector<glm::vec2>& points, const outl
 MeshData GoalFloor(glm::vec2 centre, float radius) {
     MeshData m;
     const int steps = 40;
+    const float low = kGoalFloorTop - kGoalFloorDepth;
     std::uint32_t up = m.Add({centre.x, kGoalFloorTop, centre.y});
-    std::uint32_t down = m.Add({centre.x, kGoalFloorTop - kGoalFloorDepth, centre.y});
+    std::uint32_t down = m.Add({centre.x, low, centre.y});
+    std::vector<glm::vec2> rim;
     std::vector<std::uint32_t> top, bottom, sideTop, sideBottom;
     for (int k = 0; k < steps; ++k) {
         float a = 2 * 3.14159265f * k / steps;
         glm::vec2 p = centre + glm::vec2(std::cos(a), std::sin(a)) * radius;
+        rim.push_back(p);
         top.push_back(m.Add({p.x, kGoalFloorTop, p.y}));
-        bottom.push_back(m.Add({p.x, kGoalFloorTop - kGoalFloorDepth, p.y}));
+        bottom.push_back(m.Add({p.x, low, p.y}));
         sideTop.push_back(m.Add({p.x, kGoalFloorTop, p.y}));
-        sideBottom.push_back(m.Add({p.x, kGoalFloorTop - kGoalFloorDepth, p.y}));
+        sideBottom.push_back(m.Add({p.x, low, p.y}));
     }
     for (int k = 0; k < steps; ++k) {
         int l = (k + 1) % steps;
         m.TriangleFacing(up, top[k], top[l], {0, 1, 0});
         m.TriangleFacing(down, bottom[k], bottom[l], {0, -1, 0});
-        glm::vec2 mid = (glm::vec2(m.vertices[top[k]].x, m.vertices[top[k]].z) +
-                         glm::vec2(m.vertices[top[l]].x, m.vertices[top[l]].z)) * 0.5f;
-        m.QuadFacing(sideTop[k], sideTop[l], sideBottom[l], sideBottom[k], Flat(mid - centre));
+        m.QuadFacing(sideTop[k], sideTop[l], sideBottom[l], sideBottom[k],
+                     Flat((rim[k] + rim[l]) * 0.5f - centre));
     }
     return m;
 }

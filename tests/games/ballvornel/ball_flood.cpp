@@ -39,7 +39,9 @@ glm::vec2 BallFlood::Local(int i, int j) {
 }
 
 glm::ivec2 BallFlood::CellOf(glm::vec2 local) {
-    auto axis = [](float v) { return std::clamp(static_cast<int>(std::lround(v / kSpacing)), -kHalf, kHalf); };
+    auto axis = [](float v) {
+        return std::clamp(static_cast<int>(std::lround(v / kSpacing)), -kHalf, kHalf);
+    };
     return {axis(local.x), axis(local.y)};
 }
 
@@ -72,7 +74,8 @@ BallFlood::BallFlood(engine::Object& shape, float radius)
     const glm::vec3 worldDown(0, -1, 0);
     auto world = [&](glm::vec3 local) { return frame.TransformPoint(local); };
     auto overlaps = [&](glm::vec3 localCentre, engine::QueryTriggers triggers) {
-        return engine::Physics::OverlapSphere(world(localCentre), radius, engine::Physics::kAllLayers, triggers);
+        return engine::Physics::OverlapSphere(world(localCentre), radius, engine::Physics::kAllLayers,
+                                              triggers);
     };
     std::vector<glm::vec3> rest(kSide * kSide, glm::vec3(0));
     std::vector<Cell> looked(kSide * kSide, Cell::Unseen);
@@ -125,7 +128,8 @@ BallFlood::BallFlood(engine::Object& shape, float radius)
     auto dropInto = [&](int i0, int j0, float height) {
         Tries& tries = triedAt[std::lround(height / 0.02f)];
         if (tries.stretch.empty()) tries.stretch.assign(kSide * kSide, -1);
-        if (tries.stretch[Index(i0, j0)] >= 0) return static_cast<bool>(tries.meetsGoal[tries.stretch[Index(i0, j0)]]);
+        if (tries.stretch[Index(i0, j0)] >= 0)
+            return static_cast<bool>(tries.meetsGoal[tries.stretch[Index(i0, j0)]]);
         const int id = static_cast<int>(tries.meetsGoal.size());
         tries.meetsGoal.push_back(false);
         std::vector<glm::ivec2> hole{{i0, j0}};
@@ -181,8 +185,8 @@ BallFlood::BallFlood(engine::Object& shape, float radius)
                     open.push_back({i, j});
                 } else if (seen == Cell::Blocked) {
                     cell = Cell::Blocked;
-                } else if (cell == Cell::Unseen) {
-                    cell = Cell::Drop;
+                } else {
+                    if (cell == Cell::Unseen) cell = Cell::Drop;
                     if (nearGoal(i, j) && dropInto(i, j, rest[from].y)) intoGoal_[from] = true;
                 }
             }

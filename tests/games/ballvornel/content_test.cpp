@@ -73,9 +73,9 @@ const std::string& Unpassable(const std::string& kind, bool goalShape, engine::R
             &hit.collider->object() != &floor->object()) {
             why += "the goal floor does not catch the ball; ";
         } else {
-            std::vector<engine::Collider*> touched = engine::Physics::OverlapSphere(
-                above + glm::vec3(0, -hit.distance, 0), kBallRadius, engine::Physics::kAllLayers,
-                engine::QueryTriggers::Include);
+            std::vector<engine::Collider*> touched =
+                engine::Physics::OverlapSphere(above + glm::vec3(0, -hit.distance, 0), kBallRadius,
+                                               engine::Physics::kAllLayers, engine::QueryTriggers::Include);
             if (std::find(touched.begin(), touched.end(), goal->object().GetComponent<engine::Collider>()) ==
                 touched.end())
                 why += "a ball on the goal floor is outside the goal volume; ";
@@ -129,8 +129,8 @@ TEST_F(ContentTest, EveryGemStandsOnTheTopOfItsShape) {
         for (Crystal* gem : shape->GetComponentsInChildren<Crystal>(true)) {
             engine::RaycastHit hit;
             glm::vec3 at = gem->transform().Position();
-            ASSERT_TRUE(engine::Physics::Raycast(at, {0, -1, 0}, &hit, 1.0f)) << kind.name << " gem at " << at.x
-                                                                              << " " << at.z;
+            ASSERT_TRUE(engine::Physics::Raycast(at, {0, -1, 0}, &hit, 1.0f))
+                << kind.name << " gem at " << at.x << " " << at.z;
             EXPECT_NEAR(hit.distance, 0.45f, 0.05f) << kind.name;
         }
         engine::DestroyImmediate(shape);

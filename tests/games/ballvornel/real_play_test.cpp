@@ -41,7 +41,8 @@ protected:
     // for the result screen. True when the level was cleared.
     bool PlayTry(float seconds) {
         SwipePilot pilot;
-        for (int frame = 0; frame < static_cast<int>(seconds / kDt) && Logic().State() == State::Playing; ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kDt) && Logic().State() == State::Playing;
+             ++frame) {
             pilot.Drive();
             Step();
         }
@@ -91,10 +92,12 @@ TEST_P(ScreenShapeTest, TapsOnTheScreenStartPlayAndMoveOnToTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
-                         ::testing::Values(Screen{{540, 960}, {0.5f, 0.305f}}, Screen{{540, 1170}, {0.5f, 0.25f}},
+                         ::testing::Values(Screen{{540, 960}, {0.5f, 0.305f}},
+                                           Screen{{540, 1170}, {0.5f, 0.25f}},
                                            Screen{{720, 960}, {0.5f, 0.305f}}),
                          [](const auto& info) {
-                             return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+                             return std::to_string(info.param.size.x) + "x" +
+                                    std::to_string(info.param.size.y);
                          });
 
 struct Run {

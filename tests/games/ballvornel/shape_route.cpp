@@ -26,7 +26,8 @@ float Crowding(int clearance) {
 }  // namespace
 
 ShapeRoute::ShapeRoute(const BallFlood& flood, glm::vec2 hole)
-    : distance_(BallFlood::kSide * BallFlood::kSide, kFar), clearance_(flood.Clearance(kClearanceCap)),
+    : distance_(BallFlood::kSide * BallFlood::kSide, kFar),
+      clearance_(flood.Clearance(kClearanceCap)),
       hole_(hole) {
     using Entry = std::pair<float, glm::ivec2>;
     auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };

@@ -93,15 +93,15 @@ void SwipePilot::Drive() {
     float room = route_->Room(at);
     float fastest = kSlowest + (kFastest - kSlowest) * std::min(1.0f, room / kRoomForFull);
     float distance = glm::length(toward);
-    glm::vec2 wanted = distance > 1e-3f ? toward / distance * std::min(fastest, 3.0f * distance) : glm::vec2(0);
+    glm::vec2 wanted =
+        distance > 1e-3f ? toward / distance * std::min(fastest, 3.0f * distance) : glm::vec2(0);
     glm::vec2 push = (wanted - moving) * kChase;
     if (glm::length(push) > kMaxAcceleration) push *= kMaxAcceleration / glm::length(push);
     glm::vec2 pushWorld = Xz(container->TransformDirection({push.x, 0, push.y}));
 
     // The surface under the ball pulls it along its slope; lean the shape so that the pull is the push.
     engine::RaycastHit hit;
-    glm::vec3 target = Tilt::TargetAngles(input->LastValue());
-    glm::vec3 tilt = target;
+    glm::vec3 tilt = Tilt::TargetAngles(input->LastValue());
     if (engine::Physics::Raycast(b, {0, -1, 0}, &hit, kBallRadius + 0.6f)) {
         glm::vec3 now = shape->transform().EulerAngles();
         tilt = {engine::WrapAngle(now.x), 0, engine::WrapAngle(now.z)};
