@@ -108,6 +108,32 @@ Painting Examine(const Maze& maze, Cell start) {
                 grew = back.insert(from).second;
     }
     result.noTraps = back.size() == stops.size();
+    // Closed sets: a stop whose every reachable stop reaches it back lies in a closed set; check
+    // what the slides from within it paint.
+    auto reach = [&](int from) {
+        std::set<int> seen{from};
+        std::vector<int> stack{from};
+        while (!stack.empty()) {
+            const int c = stack.back();
+            stack.pop_back();
+            for (int e : ends[c])
+                if (seen.insert(e).second) stack.push_back(e);
+        }
+        return seen;
+    };
+    result.neverStuck = true;
+    for (int s : stops) {
+        const std::set<int> mine = reach(s);
+        const bool closed = std::all_of(mine.begin(), mine.end(), [&](int t) { return reach(t).count(s) > 0; });
+        if (!closed) continue;
+        std::set<int> covered;
+        for (int c : mine) {
+            const Cell cell{c / maze.height, c % maze.height};
+            for (EDirection d : kMoves)
+                for (Cell p : Slide(maze, cell, d)) covered.insert(Key(maze, p));
+        }
+        if (static_cast<int>(covered.size()) < maze.FloorCount()) result.neverStuck = false;
+    }
     return result;
 }
 

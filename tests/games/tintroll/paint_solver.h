@@ -45,6 +45,9 @@ struct Painting {
     // Every stop the ball can reach can reach back the start: no slide leads where it cannot leave.
     bool noTraps = false;
     int stops = 0;
+    // Whatever the ball has done, it can still paint every floor cell: each closed set of stops (one
+    // the ball cannot leave) reaches all of them by itself.
+    bool neverStuck = false;
 };
 Painting Examine(const Maze& maze, Cell start);
 
