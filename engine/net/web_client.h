@@ -1,6 +1,7 @@
 #pragma once
 // Starts web requests and drives them. All calls belong on the main thread; the frame loop calls
-// Pump once a frame, and completions (with their callbacks) happen only there.
+// Pump once a frame, and completions (with their callbacks) happen only there. What a callback throws
+// is logged with the request's URL and the other completions of the pump go on.
 
 #include <string>
 
