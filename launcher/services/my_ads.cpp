@@ -24,8 +24,6 @@
 namespace launcher {
 namespace {
 
-engine::Ref<MyAds> g_instance;
-
 // Icons are asked for at 256 px; a larger one is scaled down to that on decode.
 constexpr int kIconSide = 256;
 
@@ -50,15 +48,6 @@ engine::Object* Child(engine::Object* panel, size_t i) {
 }
 
 }  // namespace
-
-MyAds* MyAds::Instance() {
-    return g_instance.get();
-}
-
-MyAds* MyAds::GetInstance() {
-    if (!g_instance) g_instance = engine::FindObjectOfType<MyAds>(true);
-    return g_instance.get();
-}
 
 void MyAds::OnCreate() {
     GetInstance();

@@ -14,8 +14,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 #include "launcher/services/class_my_ads.h"
 
@@ -29,7 +29,7 @@ class Text;
 
 namespace launcher {
 
-class MyAds : public engine::Component {
+class MyAds : public engine::SingleInstance<MyAds> {
 public:
     static constexpr int kShowTopRight = 0;
     static constexpr int kShowMidleRight = 1;
@@ -39,9 +39,8 @@ public:
     static constexpr float kRotationSeconds = 7.0f;
     static constexpr const char* kNoNetworkMessage = "Please connect network!";
 
-    static MyAds* Instance();
     // The registered manager, else the first one found in the loaded scenes (which is then kept).
-    static MyAds* GetInstance();
+    static MyAds* GetInstance() { return InstanceOrFound(); }
 
     static constexpr const char* kVideoButtonName = "AdsVideo";
     static constexpr const char* kCloseButtonName = "IconCloseMyAds";

@@ -41,7 +41,7 @@ void GameMain::SetContent(GameContent* content) {
 }
 
 void GameMain::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     engine::Screen::SetVSyncCount(1);
     engine::Screen::SetTargetFrameRate(60);
     UserDataUtil::Load();

@@ -21,7 +21,7 @@ void FloataraGameController::init() {
     running = false;
     engine::Time::SetFixedDeltaTime(QuilloUtils::defaultTimescale);
     engine::Time::SetTimeScale(kPlayTimeScale);
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     float aspect = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
     if (engine::Camera* camera = engine::Camera::Main())
         camera->SetOrthographicSize(aspect * kViewWidth * 0.5f);

@@ -5,8 +5,8 @@
 // Title, results, play and continued play are all loads of the one scene; the statics below choose
 // between them and survive the reloads.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Object;
@@ -14,7 +14,7 @@ class Object;
 
 namespace floatara {
 
-class FloataraGameController : public engine::Component {
+class FloataraGameController : public engine::SingleInstance<FloataraGameController> {
 public:
     static constexpr float kPlayTimeScale = 1.2f;
     // The visible width in world units on every screen.
@@ -28,8 +28,6 @@ public:
     static inline bool rewarded = true;
     static inline int level = -1;
 
-    static FloataraGameController* Instance() { return instance_.get(); }
-
     engine::Ref<engine::Object> startBackground;
     engine::Ref<engine::Object> canvas;
     engine::Ref<engine::Object> player;
@@ -42,9 +40,6 @@ public:
     void startGame();
 
     void OnStart() override { init(); }
-
-private:
-    static inline engine::Ref<FloataraGameController> instance_;
 };
 
 }  // namespace floatara

@@ -66,7 +66,7 @@ engine::Object* GameUIController::Results(const char* path) const {
 void GameUIController::OnCreate() {
     engine::Screen::SetVSyncCount(0);
     engine::Screen::SetTargetFrameRate(kFrameRate);
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     if (!PrefsManager::getMusic() && musicButton)
         if (auto* image = musicButton->GetComponent<engine::ui::Image>())
             QuilloUtils::changeAlpha(*image, kMusicOffAlpha);

@@ -3,8 +3,8 @@
 // entry of the launcher's reward dispatch, the debug level select, the music toggle and the way back.
 // Every change of mode is a reload of the scene; `restarted` makes the reload show the results.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class Text;
 
 namespace floatara {
 
-class GameUIController : public engine::Component {
+class GameUIController : public engine::SingleInstance<GameUIController> {
 public:
     static constexpr int kFrameRate = 100;
     static constexpr float kOfferTimeScale = 0.001f;
@@ -24,7 +24,6 @@ public:
     static inline bool restarted = false;
 
     // A weak handle: none once the scene is gone.
-    static GameUIController* Instance() { return instance_.get(); }
 
     engine::Ref<engine::Object> logo;
     engine::Ref<engine::Object> musicButton;
@@ -54,7 +53,6 @@ public:
 private:
     // The results panel's child at that path, or none.
     engine::Object* Results(const char* path) const;
-    static inline engine::Ref<GameUIController> instance_;
 };
 
 }  // namespace floatara

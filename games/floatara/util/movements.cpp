@@ -68,7 +68,7 @@ auto AlphaTargetFor(C* component) {
 }  // namespace
 
 void Movements::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void Movements::executeWithDelay(Execute func, float time) {

@@ -10,8 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -27,12 +26,10 @@ namespace floatara {
 
 enum class MoveState { START = 0, MOVE = 1, END = 2 };
 
-class Movements : public engine::Component {
+class Movements : public engine::SingleInstance<Movements> {
 public:
     using Execute = std::function<void()>;
     using MoveFunc = std::function<void(float par, MoveState state)>;
-
-    static Movements* Instance() { return instance_.get(); }
 
     void executeWithDelay(Execute func, float time);
 
@@ -54,11 +51,6 @@ public:
     void stop(const engine::RoutineHandle& handle) { StopRoutine(handle); }
 
     void OnCreate() override;
-
-private:
-    // Reads and writes the alpha of whichever component the fade drives.
-
-    static inline engine::Ref<Movements> instance_;
 };
 
 }  // namespace floatara
