@@ -1,12 +1,12 @@
 #pragma once
 // Keeps its rectangle on the screen's safe area (notches and rounded corners stay clear), whatever
-// the window's shape.
+// the window's shape. Its parent is expected to cover the whole screen, as a screen canvas does.
 
 #include "engine/core/component.h"
 
-namespace launcher {
+namespace engine::ui {
 
-class SafeAreaFitter : public engine::Component {
+class SafeAreaFitter : public Component {
 public:
     void OnCreate() override { Fit(); }
     void OnUpdate() override { Fit(); }
@@ -15,4 +15,4 @@ private:
     void Fit();
 };
 
-}  // namespace launcher
+}  // namespace engine::ui
