@@ -145,9 +145,7 @@ void AdsAll::GoToStore() {
 }
 
 void AdsAll::DispatchReward() {
-    int index = MainAll::IndexGame();
-    if (!MainAll::RewardDispatched(index)) return;
-    const GameEntry* entry = GameRegistry::Find(index);
+    const GameEntry* entry = GameRegistry::Find(MainAll::IndexGame());
     if (entry && entry->continueEntry) entry->continueEntry();
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/core/animation_curve.h"
 #include "engine/core/log.h"
 
 namespace engine {
