@@ -60,11 +60,6 @@ LogCapture::~LogCapture() {
     std::erase(Captures(), this);
 }
 
-std::vector<LogEntry> LogCapture::Entries() const {
-    std::lock_guard lock(LogMutex());
-    return entries_;
-}
-
 void LogCapture::Clear() {
     std::lock_guard lock(LogMutex());
     entries_.clear();

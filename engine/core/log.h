@@ -1,8 +1,8 @@
 #pragma once
 // The host log: info, warning and error lines, a global switch, and capture sinks for tests.
 // Safe from any thread: each line is written whole, to the terminal and to every capture attached,
-// and the lines of one thread keep their order. Captures may be attached, read and dropped from any
-// thread too.
+// and the lines of one thread keep their order. Captures may be attached, searched, cleared and
+// dropped from any thread too (see Entries for reading the lines themselves).
 
 #include <functional>
 #include <string>
@@ -40,8 +40,9 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // A copy, so that it can be read while other threads write.
-    std::vector<LogEntry> Entries() const;
+    // The lines themselves, for when no other thread is writing (a test reads them once its workers
+    // are joined). Contains, Count and Clear may be called while other threads write.
+    const std::vector<LogEntry>& Entries() const { return entries_; }
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;

@@ -21,8 +21,9 @@ TEST(LogThreads, LinesFromWorkersAndTheMainThreadAllReachACaptureWhole) {
     auto writeLines = [](int writer) {
         for (int i = 0; i < kLines; ++i) {
             // Long enough that a torn copy would show.
-            Log::Write(i % 2 ? LogLevel::Warning : LogLevel::Info,
-                       "writer " + std::to_string(writer) + " line " + std::to_string(i) + std::string(40, '.'));
+            Log::Write(
+                i % 2 ? LogLevel::Warning : LogLevel::Info,
+                "writer " + std::to_string(writer) + " line " + std::to_string(i) + std::string(40, '.'));
         }
     };
     std::vector<std::thread> workers;
@@ -32,7 +33,7 @@ TEST(LogThreads, LinesFromWorkersAndTheMainThreadAllReachACaptureWhole) {
         writeLines(0);
         // Reading while others write.
         EXPECT_TRUE(capture.Contains("writer 0 line 7"));
-        EXPECT_GE(shortLived.Entries().size(), static_cast<size_t>(kLines));
+        EXPECT_GE(shortLived.Count(LogLevel::Info), static_cast<size_t>(kLines / 2));
     }
     for (std::thread& t : workers) t.join();
     Log::SetEnabled(wasEnabled);
