@@ -54,7 +54,7 @@ PlayHud* BuildHud() {
     Object* victory = kit::Fill("Victory", safe);
     kit::Paint(kit::Fill("Dim", victory), nullptr, art::kDim);
     wiring.victoryTitle =
-        kit::Words("Title", victory, Box::Centred({0, 160}, {1000, 300}), "LEVEL 1\nCOMPLETE", 110, art::kPaper);
+        kit::Words("Title", victory, Box::At(kTop, {0, -340}, {1000, 300}), "LEVEL 1\nCOMPLETE", 110, art::kPaper);
     kit::WordButton("Next", victory, Box::At(kBottom, {0, 420}, {520, 170}), "NEXT", art::kAccent, Style(),
                     [hud] { hud->Next(); }, hud);
     wiring.victory = victory;
