@@ -59,7 +59,7 @@ void GridGenerator::Node::OnEdgeDestroyed(const Edge* victim) {
     std::erase(myEdges, victim);
 }
 
-GridGenerator::Edge::Edge(Node* node1, Node* node2, Field* field) : node1_(node1), node2_(node2), field_(field) {
+GridGenerator::Edge::Edge(Node* node1, Node* node2) : node1_(node1), node2_(node2) {
     node1_->AddToEdge(this);
     node2_->AddToEdge(this);
     CalculateDimensions();
@@ -151,7 +151,7 @@ void GridGenerator::Generate(int seed, int minLength, int /*normalLength*/, int 
 }
 
 GridGenerator::Node* GridGenerator::CreateNode(const TileData& tileData) {
-    nodeStore_.push_back(std::make_unique<Node>(tileData, field_.get()));
+    nodeStore_.push_back(std::make_unique<Node>(tileData));
     return nodeStore_.back().get();
 }
 
@@ -216,7 +216,7 @@ bool GridGenerator::TryCreateEdge(Node* startNode, EDirection direction, int len
     for (const Edge* t : allEdges_)
         if (t->Contains(*end)) return false;
     ++edgeTries_;
-    edgeStore_.push_back(std::make_unique<Edge>(startNode, end, field_.get()));
+    edgeStore_.push_back(std::make_unique<Edge>(startNode, end));
     Edge* c = edgeStore_.back().get();
     for (const Edge* t : allEdges_) {
         std::vector<const Edge*> checked;

@@ -48,7 +48,7 @@ public:
     // A stopping point: the corridors that end at its cell. Nodes are equal when their cells are.
     class Node {
     public:
-        Node(const TileData& tileData, Field* field) : tileData_(tileData), field_(field) {}
+        explicit Node(const TileData& tileData) : tileData_(tileData) {}
         const TileData& Data() const { return tileData_; }
         int X() const { return tileData_.xPos; }
         int Y() const { return tileData_.yPos; }
@@ -60,13 +60,13 @@ public:
 
     private:
         TileData tileData_;
-        Field* field_;
     };
 
     // A straight corridor between two nodes, both ends included.
     class Edge {
     public:
-        Edge(Node* node1, Node* node2, Field* field);
+        // Joins both nodes' corridor lists.
+        Edge(Node* node1, Node* node2);
         Node* Node1() const { return node1_; }
         Node* Node2() const { return node2_; }
         bool IsHorizontal() const { return isHorizontal_; }
@@ -100,7 +100,6 @@ public:
     private:
         Node* node1_;
         Node* node2_;
-        Field* field_;
         bool isHorizontal_ = false;
         int xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0;
         TileData block1_, block2_;

@@ -64,19 +64,13 @@ void TintrollGrid::Create(const TileDataGrid& tileDatas, EFieldRotation fieldRot
 
 Tile* TintrollGrid::CreateTile(const TileData& tileData) {
     engine::Object* parent = root.get();
-    engine::Object* o = nullptr;
-    if (tileTemplate) {
-        o = engine::Instantiate(*tileTemplate, parent);
-    } else {
-        engine::Log::Error("TintrollGrid: no tile template; the tile is bare");
+    engine::Object* o = tileTemplate ? engine::Instantiate(*tileTemplate, parent) : nullptr;
+    if (!o) {
+        engine::Log::Error("TintrollGrid: no tile template to build; the tile is bare");
         o = engine::Object::Create("Tile", parent);
-        o->AddComponent<Tile>();
     }
-    Tile* tile = o ? o->GetComponentInChildren<Tile>(true) : nullptr;
-    if (!tile) {
-        engine::Log::Error("TintrollGrid: the tile template makes no Tile");
-        tile = o->AddComponent<Tile>();
-    }
+    Tile* tile = o->GetComponentInChildren<Tile>(true);
+    if (!tile) tile = o->AddComponent<Tile>();
     o->SetName("Tile x= " + std::to_string(tileData.xPos) + " y= " + std::to_string(tileData.yPos));
     allTiles.emplace_back(tile);
     const glm::vec3 scale = o->transform().LocalScale();

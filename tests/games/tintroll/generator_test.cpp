@@ -59,8 +59,8 @@ TEST(CorridorGenerator, KeepsTheOuterRingAndEveryCorridorsEndsAsWalls) {
         for (int x = 0; x < maze.Width(); ++x)
             for (int y = 0; y < maze.Height(); ++y) {
                 EXPECT_EQ(maze(x, y), (TileData(x, y, maze(x, y).IsFree, maze(x, y).SpawnWithGem))) << "own cell";
-                if (x == 0 || y == 0 || x == maze.Width() - 1 || y == maze.Height() - 1)
-                    EXPECT_FALSE(maze(x, y).IsFree) << seed << ": " << x << ", " << y;
+                const bool ring = x == 0 || y == 0 || x == maze.Width() - 1 || y == maze.Height() - 1;
+                EXPECT_FALSE(ring && maze(x, y).IsFree) << seed << ": " << x << ", " << y;
             }
         for (const GridGenerator::Edge* e : generator.AllEdges()) {
             EXPECT_TRUE(e->IsHorizontal() ? e->yMin() == e->yMax() : e->xMin() == e->xMax());
@@ -99,7 +99,7 @@ TEST(CorridorGenerator, AReusedGeneratorPlacesItsGemsOnlyInTheMazeItIsMaking) {
         const TileDataGrid maze = Generated(seed, generator);
         for (int x = 0; x < maze.Width(); ++x)
             for (int y = 0; y < maze.Height(); ++y)
-                if (maze(x, y).SpawnWithGem) EXPECT_TRUE(maze(x, y).IsFree) << seed;
+                EXPECT_FALSE(maze(x, y).SpawnWithGem && !maze(x, y).IsFree) << seed;
         for (const GridGenerator::Node* n : generator.AllNodes()) EXPECT_TRUE(maze(n->X(), n->Y()).IsFree);
     }
 }
