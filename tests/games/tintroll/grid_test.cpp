@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tintroll_fixture.h"
 
@@ -12,6 +15,7 @@
 #include "games/tintroll/config/game_config.h"
 #include "games/tintroll/grid/grid_helper.h"
 #include "games/tintroll/grid/grid_manager.h"
+#include "games/tintroll/ball/player.h"
 #include "games/tintroll/grid/tile.h"
 #include "games/tintroll/grid/tile_data.h"
 #include "games/tintroll/grid/tintroll_grid.h"
@@ -194,6 +198,52 @@ TEST_F(OneTileLevel, IsWonAsSoonAsTheStartTileIsPainted) {
     EXPECT_TRUE(World().IsGameWin());
     EXPECT_EQ(Manager().totalFreeTiles, 1);
 }
+
+// A 2 x 2 field from its floor cells, each with or without a gem.
+struct StartCase {
+    const char* name;
+    std::vector<TileData> floor;
+    std::optional<glm::ivec2> start;
+    engine::LogLevel level;
+    const char* log;
+};
+
+class StartTile : public TintrollTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTile, IsTheFirstGemFreeFloorTileByColumnThenAnyFloorTileThenNone) {
+    const StartCase& c = GetParam();
+    TileDataGrid data(2, 2);
+    for (const TileData& t : c.floor) data(t.xPos, t.yPos) = t;
+    Grid().ClearGrid();
+    Grid().Create(data, EFieldRotation::_360);
+    capture_.Clear();
+    Ball().Init();
+
+    int firstTiles = 0;
+    for (const auto& t : Grid().allTiles) firstTiles += t->IsFirstTile ? 1 : 0;
+    if (c.start) {
+        ASSERT_NE(Ball().CurrentTile(), nullptr);
+        EXPECT_EQ(glm::ivec2(Ball().CurrentTile()->X(), Ball().CurrentTile()->Y()), *c.start);
+        EXPECT_TRUE(Ball().CurrentTile()->IsFirstTile);
+    } else {
+        EXPECT_EQ(Ball().CurrentTile(), nullptr);
+    }
+    EXPECT_EQ(firstTiles, c.start ? 1 : 0);
+    if (c.log)
+        EXPECT_TRUE(capture_.Contains(c.level, c.log));
+    else
+        EXPECT_EQ(capture_.Count(engine::LogLevel::Warning) + capture_.Count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StartTile,
+    ::testing::Values(
+        StartCase{"GemFree", {{0, 0, true, true}, {1, 0, true, false}, {0, 1, true, false}}, glm::ivec2{0, 1},
+                  engine::LogLevel::Info, nullptr},
+        StartCase{"AllGems", {{1, 1, true, true}, {1, 0, true, true}}, glm::ivec2{1, 0}, engine::LogLevel::Warning,
+                  "every floor tile carries a gem"},
+        StartCase{"NoFloor", {}, std::nullopt, engine::LogLevel::Error, "no floor tile to start on"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, TheSouthBorderIsMadeWithBlockTilesAndShownOnlyOutOfDarkMode) {
     EXPECT_FALSE(Grid().southBorderLight) << "block tiles are off in the scene";
