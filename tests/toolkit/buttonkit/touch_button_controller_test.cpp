@@ -114,7 +114,7 @@ struct Case {
 TEST_F(ControllerTest, TouchStreamsAndTheButtonEventsTheyRaise) {
     using S = ETouchStartMode;
     const Case cases[] = {
-        {"a tap presses where the finger begins and clicks where it is gone",
+        {"a tap of finger 0, the desktop mouse: pressed where it begins, clicked where it is gone",
          {},
          {F({D(200, 200)}), F({U(200, 200)})},
          {"1:down", "1:state", "2:click", "2:up", "2:state"}},
