@@ -152,6 +152,25 @@ TEST_F(SchedulingTest, ControllersOnInactiveObjectsAreSkippedAndAGoneSchedulerHa
     EXPECT_TRUE(Pressed(a)) << "it updates itself";
 }
 
+TEST_F(SchedulingTest, AControllerDestroyedDuringThePassIsSkipped) {
+    MakeServices();
+    TouchButtonController* first = MakeController("First", 2, ETouchUsageMode::DontUseTouchExclusively);
+    TouchButtonController* second = MakeController("Second", 1, ETouchUsageMode::DontUseTouchExclusively);
+    TouchButtonController* late = nullptr;
+    first->controlledButton->onDown.AddListener([&] {
+        engine::DestroyImmediate(&second->object());
+        late = MakeController("Late", 3, ETouchUsageMode::DontUseTouchExclusively);
+    });
+    Step();
+    Down({200, 200});
+    Step();
+    EXPECT_EQ(engine::FindObject("Second"), nullptr);
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(Pressed(late)) << "registered during the pass: it waits for its first frame";
+    Step();
+    EXPECT_EQ(TouchControllerScheduler::Instance()->Controllers().size(), 2u);
+}
+
 TEST_F(SchedulingTest, ASecondServiceIsRemovedWithAWarning) {
     MakeServices();
     engine::Object* copy = engine::Object::Create("Copy");
