@@ -44,7 +44,7 @@ TEST_F(ArcadeReplay, FromTheLauncherPaintsLevelOneBySwipesAndReturnsWithBackMM) 
     const std::string won = RunArcade(common + " --frames 380 --data-dir " + Dir("b"));
     EXPECT_EQ(won.rfind("_GameScene\n", 0), 0u) << won.substr(0, 200);
     EXPECT_NE(won.find("CurrentLevel\tint\t1"), std::string::npos) << "level 1 was painted";
-    EXPECT_NE(won.find("\nCanvas/SafeArea/Victory\tactive"), std::string::npos);
+    EXPECT_NE(won.find("Level 1 completed!"), std::string::npos);
 
     const std::string back = RunArcade(common + " --frames 600 --data-dir " + Dir("c"));
     EXPECT_EQ(back.rfind("MainMenu\n", 0), 0u) << back.substr(0, 200);

@@ -40,11 +40,11 @@ TEST_F(Pilot, SwipesThroughTheFirstTenLevelsAndTapsOnAfterEach) {
     int slides = 0;
     for (int level = 1; level <= 10; ++level) {
         ASSERT_EQ(World().CurrentLevelNumHuman(), level);
-        EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "LEVEL " + std::to_string(level));
+        EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "Level " + std::to_string(level));
         slides += PlayLevel();
         ASSERT_TRUE(World().IsGameWin()) << "level " << level;
         RunSeconds(1);
-        ASSERT_TRUE(IsShown("Canvas/SafeArea/Victory"));
+        ASSERT_TRUE(IsShown("Canvas/SafeArea/Victory/Continue"));
         Tap(kNext);
         Step(2);
     }
