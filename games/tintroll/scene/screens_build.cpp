@@ -50,6 +50,7 @@ constexpr glm::vec2 kTop{0.5f, 1};
 constexpr glm::vec2 kTopLeft{0, 1};
 constexpr glm::vec2 kBottom{0.5f, 0};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr float kSkipY = 320;
 
 const kit::Style& Style() {
     static const kit::Style style = [] {
@@ -196,7 +197,7 @@ UVictory* BuildVictory(Object* safe) {
     auto* victory = panel->AddComponent<UVictory>();
     victory->text = kit::Words("Title", panel, Box::At(kTop, {0, -380}, {1000, 240}), "", 92, art::kPaper);
     victory->text->object().AddComponent<UColorizer>();
-    Object* root = kit::Node("Continue", panel, Box::At(kBottom, {0, 300}, {1000, 360}));
+    Object* root = kit::Node("Continue", panel, Box::At(kBottom, {0, kSkipY + 120}, {1000, 360}));
     Ticking(kit::WordButton("Next", root, Box::At(kCentre, {0, 40}, {520, 170}), "NEXT", art::kAccent, Style(),
                             [victory] { victory->OnRestartSceneButtonClick(); }, victory));
     kit::Words("Hint", root, Box::At(kCentre, {0, -120}, {900, 70}), "TAP ANYWHERE TO GO ON", 40,
@@ -235,12 +236,13 @@ void BuildScreens(const DataManager& data) {
         RoundButton("SettingsButton", safe, Box::Pinned(kTopLeft, {40, -200}, {130, 130}), art::kBackFace);
     MenuIcon(&kit::FaceOf(*settingsButton), art::kPaper);
 
-    Object* tutorial = kit::Node("Tutorial", safe, Box::At(kBottom, {0, 420}, {900, 200}));
+    Object* tutorial = kit::Node("Tutorial", safe, Box::At(kBottom, {0, 560}, {900, 200}));
     kit::Words("Hint", tutorial, Box::Centred({0, 40}, {900, 80}), "SWIPE TO ROLL", 60, art::kPaper);
     kit::Words("More", tutorial, Box::Centred({0, -40}, {900, 60}), "PAINT EVERY TILE", 40, art::kPaper.WithAlpha(0.75f));
     safe->AddComponent<UTutorial>()->tutorialRoot = tutorial;
 
-    ui::Button* skip = Ticking(kit::PillButton("SkipLevel", safe, Box::At(kBottom, {0, 150}, {400, 130}),
+    // Above the launcher's banner.
+    ui::Button* skip = Ticking(kit::PillButton("SkipLevel", safe, Box::At(kBottom, {0, kSkipY}, {400, 130}),
                                                art::kPaper.WithAlpha(0.9f), Style()));
     icons::Play(&kit::FaceOf(*skip), Box::Centred({-110, 0}, {54, 54}), art::kInk);
     kit::Words("Text", &kit::FaceOf(*skip), Box::Centred({30, 0}, {220, 100}), "SKIP", 54, art::kInk);
@@ -248,8 +250,10 @@ void BuildScreens(const DataManager& data) {
 
     UThemesScreen* themes = BuildThemes(safe, data);
     BuildSettings(safe, &settingsButton->object(), themes);
-    themes->object().SetActive(false);
     BuildRate(safe);
+    // Opened from the settings popup, it shows over it.
+    themes->transform().SetAsLastSibling();
+    themes->object().SetActive(false);
 
     victory->deactivateOnVictory = {engine::Ref<Object>(settingsButton->object().Parent()), engine::Ref<Object>(progress),
                                     engine::Ref<Object>(tutorial), engine::Ref<Object>(&skip->object())};

@@ -35,7 +35,7 @@ using engine::Object;
 
 constexpr float kCameraPitch = 78;
 constexpr float kCameraFieldOfView = 40;
-constexpr float kMazeScreenY = 0.47f;
+constexpr float kMazeScreenY = 0.53f;
 
 // The registry this load builds, or the one kept from the first load, which its copy yields to.
 const DataManager& BuildData() {

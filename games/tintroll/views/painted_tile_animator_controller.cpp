@@ -65,10 +65,7 @@ void PaintedTileAnimatorController::PlayPaintAnimation() {
 
 void PaintedTileAnimatorController::OnTilePainted(const std::shared_ptr<engine::Material>& mat) {
     transform().SetLocalEulerAngles({0, 0, 0});
-    engine::Renderer* surface = renderer.get();
-    if (!surface || !mat) return;
-    surface->SetSharedMaterial(mat);
-    surface->Overrides().SetColor("_Color", PaintColourAt(*mat, surface->transform().Position().z));
+    if (engine::Renderer* surface = renderer.get()) PutPaint(*surface, mat);
 }
 
 void PaintedTileAnimatorController::OnLevelEnd(bool victory) {

@@ -37,10 +37,7 @@ void TileWaveManager::HandleMovementEnded(Tile* endTile) {
 void TileWaveManager::OnPlayerPainted(const std::shared_ptr<engine::Material>& mat) {
     if (!object().ActiveInHierarchy()) return;
     for (const auto& r : waveRenderers)
-        if (engine::Renderer* renderer = r.get()) {
-            renderer->SetSharedMaterial(mat);
-            if (mat) renderer->Overrides().SetColor("_Color", PaintColourAt(*mat, renderer->transform().Position().z));
-        }
+        if (engine::Renderer* renderer = r.get()) PutPaint(*renderer, mat);
 }
 
 }  // namespace tintroll

@@ -16,7 +16,7 @@ namespace tintroll::test {
 namespace {
 
 // Where the screen's buttons are drawn on a 9:16 screen, in fractions of it (origin bottom-left).
-constexpr glm::vec2 kNext{0.5f, 420.0f / 1920};
+constexpr glm::vec2 kNext{0.5f, 480.0f / 1920};
 constexpr glm::vec2 kBack{105.0f / 1080, 1815.0f / 1920};
 
 class Pilot : public TintrollTest {

@@ -22,7 +22,7 @@ namespace tintroll::test {
 namespace {
 
 // The band of the screen height the maze may use, between the skip button and the level labels.
-constexpr float kMazeBottom = 0.12f;
+constexpr float kMazeBottom = 0.2f;
 constexpr float kMazeTop = 0.85f;
 
 struct Shape {
