@@ -27,9 +27,14 @@ std::shared_ptr<engine::AnimatorController> BuildTile() {
     victory->SetCurve("", "localPosition.y", Keys({{0, 0}, {0.18f, 0.45f}, {0.4f, 0}, {0.5f, 0}}));
     victory->SetCurve("", "localEulerAngles.y", Keys({{0, 0}, {0.4f, 90}, {0.5f, 90}}));
     victory->AddEvent(0.2f, "Animator_SwapColorMaterial");
+    // At rest the tile stands exactly where its clips began.
+    auto idle = AnimationClip::Create("Idle");
+    idle->SetCurve("", "localPosition.y", AnimationCurve::Constant(0, 0.1f, 0));
+    for (const char* axis : {"localScale.x", "localScale.z"}) idle->SetCurve("", axis, AnimationCurve::Constant(0, 0.1f, 1));
+    idle->SetCurve("", "localEulerAngles.y", AnimationCurve::Constant(0, 0.1f, 0));
     auto c = engine::AnimatorController::Create();
     c->AddBool("Victory");
-    c->AddState("Idle");
+    c->AddState("Idle", idle);
     c->AddState("_anim Tile Paint", paint);
     c->AddState("_anim Tile Victory", victory);
     c->State("_anim Tile Paint")->AddTransition("Idle").ExitTime(1);
