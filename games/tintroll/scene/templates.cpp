@@ -43,8 +43,9 @@ using engine::Object;
 
 constexpr float kBlockHeight = 0.8f;
 constexpr float kBorderDepth = 0.35f;
-// How far a slide's speed stretches the ball: 25 units a second draws it out by a third.
-constexpr float kVelocityStretch = 0.013f;
+// How far the ball's speed stretches it: a tenth at a slide's 25 units a second, and half at the
+// bounce's fastest.
+constexpr float kVelocityStretch = 0.004f;
 
 engine::MeshRenderer* AddMesh(Object* o, const std::shared_ptr<engine::Mesh>& mesh,
                               std::shared_ptr<engine::Material> material) {

@@ -1,5 +1,7 @@
 #include "games/tintroll/views/squash_spring.h"
 
+#include <cmath>
+
 namespace tintroll {
 
 SquashSpring::Axis SquashSpring::Step(glm::vec3 position, float dt) {
@@ -11,8 +13,8 @@ SquashSpring::Axis SquashSpring::Step(glm::vec3 position, float dt) {
         v = (position - _lastPosition) / dt;
     _lastPosition = position;
     Axis axis = Axis::Still;
-    if (v.x != 0) axis = Axis::Horizontal;
-    if (v.z != 0) axis = Axis::Vertical;
+    if (std::abs(v.x) > kStill) axis = Axis::Horizontal;
+    if (std::abs(v.z) > kStill) axis = Axis::Vertical;
     _squashVelocity += (-_squash - glm::length(v) * VelocityStretch) * Strength * dt;
     _squashVelocity *= 1 - Dampening;
     _squash += _squashVelocity;

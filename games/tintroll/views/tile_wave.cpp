@@ -31,7 +31,10 @@ void TileWave::ToggleWave(bool on) {
     _slowAnimated = false;
     object().SetActive(on);
     // Shown again, the wave swells out from the start.
-    if (engine::Animator* show = object().GetComponent<engine::Animator>(); on && show) show->Play("Show", -1, 0);
+    if (engine::Animator* show = object().GetComponent<engine::Animator>(); on && show) {
+        show->SetEnabled(true);
+        show->Play("Show", -1, 0);
+    }
 }
 
 void TileWave::OnComplete() {
@@ -43,6 +46,8 @@ void TileWave::OnComplete() {
     }
     _slowAnimated = true;
     slowTime_ = 0;
+    // The show clip is done: the slow loop owns the swell from here.
+    if (engine::Animator* show = object().GetComponent<engine::Animator>()) show->SetEnabled(false);
 }
 
 void TileWave::OnUpdate() {
