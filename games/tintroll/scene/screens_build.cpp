@@ -5,11 +5,13 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
+#include "games/tintroll/effects/vignette_canvas.h"
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/scene/art.h"
 #include "games/tintroll/scene/theme_catalogue.h"
@@ -191,6 +193,16 @@ void BuildRate(Object* safe) {
     parts.root->SetActive(false);
 }
 
+// Over the whole screen, not just its safe area; clear until a themed win fades it in.
+void BuildVignette(Object* canvas) {
+    Object* vignette = kit::Fill("Vignette", canvas);
+    vignette->transform().SetAsFirstSibling();
+    kit::Paint(vignette, kit::VerticalGradient(Color(0, 0, 0, 0.9f), Color(0, 0, 0, 0.9f)), Color::White());
+    auto* group = vignette->AddComponent<ui::CanvasGroup>();
+    group->SetAlpha(0);
+    vignette->AddComponent<VignetteCanvas>()->alpha = group;
+}
+
 UVictory* BuildVictory(Object* safe) {
     Object* panel = kit::Fill("Victory", safe);
     kit::Paint(panel, nullptr, Color(0, 0, 0, 0), true);
@@ -213,6 +225,7 @@ void BuildScreens(const DataManager& data) {
     Object* canvas = kit::Canvas("Canvas", kReference);
     Object* safe = kit::SafeArea(canvas);
     canvas->AddComponent<UBackButtonHandler>();
+    BuildVignette(canvas);
     UVictory* victory = BuildVictory(safe);
 
     ui::Button* back = RoundButton("BackMM", safe, Box::Pinned(kTopLeft, {40, -40}, {130, 130}), art::kBackFace);
