@@ -12,7 +12,7 @@ using engine::Waveform;
 std::shared_ptr<engine::AudioClip> BuildSlide() {
     ClipSynth whoosh;
     whoosh.Seed(11).NoiseSweep(0.28f, 500, 2600, {0.05f, 0.05f, 0.5f, 0.18f});
-    return whoosh.Build("tintroll_slide", 0.3f);
+    return whoosh.Build("tintroll_slide", 0.24f);
 }
 
 std::shared_ptr<engine::AudioClip> BuildKnock() {
@@ -20,7 +20,7 @@ std::shared_ptr<engine::AudioClip> BuildKnock() {
     knock.Seed(5)
         .Noise(0.09f, 900, Envelope::Decaying(0.09f, 0.001f))
         .Layer(ClipSynth().Sweep(Waveform::Sine, 180, 70, 0.12f, Envelope::Decaying(0.12f)));
-    return knock.Build("tintroll_knock", 0.45f);
+    return knock.Build("tintroll_knock", 0.32f);
 }
 
 // Short and soft: a slide paints a tile every few frames and the blips overlap.
@@ -55,7 +55,7 @@ std::shared_ptr<engine::AudioClip> BuildWin() {
     for (float note : {523.25f, 659.25f, 783.99f})
         win.Tone(Waveform::Triangle, note, 0.09f, Envelope::Decaying(0.09f, 0.003f));
     win.Chord(Waveform::Triangle, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.7f, Envelope::Decaying(0.7f, 0.01f));
-    return win.Build("tintroll_win", 0.6f);
+    return win.Build("tintroll_win", 0.45f);
 }
 
 template <auto Build>

@@ -36,8 +36,9 @@ protected:
 };
 
 TEST_P(EveryShape, ShowsTheWholeMazeOfEveryLevelBelowTheTopBar) {
-    // The first level, the widest loop level turned across, and a generated one.
-    for (int level : {0, 30 + 11, 400}) {
+    // The first level; the largest loop levels: the tallest turned across (16 wide), the same
+    // upright (16 deep), and the 13 by 15 one; a level of a later pass.
+    for (int level : {0, 30, 42, 53, 400}) {
         Account().CurrentLevel().SetValue(level);
         Reload();
         for (const auto& t : Grid().allTiles) {
