@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/icons.h"
@@ -13,7 +14,12 @@
 #include "engine/ui/widget_kit.h"
 #include "games/tintroll/effects/vignette_canvas.h"
 #include "games/tintroll/levels/data_manager.h"
+#include "games/tintroll/points/flash_canvas.h"
+#include "games/tintroll/points/u_game_points.h"
+#include "games/tintroll/points/u_perfect.h"
 #include "games/tintroll/scene/art.h"
+#include "games/tintroll/scene/sounds.h"
+#include "games/tintroll/scene/templates.h"
 #include "games/tintroll/scene/theme_catalogue.h"
 #include "games/tintroll/screens/level_labels.h"
 #include "games/tintroll/screens/u_animated_popup.h"
@@ -219,6 +225,30 @@ UVictory* BuildVictory(Object* safe) {
     return victory;
 }
 
+// The point total under the level's progress, its awards floating up from the middle of the
+// screen, the praise for a combo and the fever flash over everything.
+void BuildPoints(Object* safe, Object* canvas) {
+    Object* total = kit::Node("Points", safe, Box::At(kTop, {0, -310}, {400, 70}));
+    icons::Star(total, Box::Centred({-70, 0}, {52, 52}), Color::FromHex(0xFFD166));
+    auto* points = total->AddComponent<UGamePoints>();
+    points->targetText = kit::Words("Total", total, Box::Centred({40, 0}, {200, 70}), "0", 48, art::kPaper, true,
+                                    engine::TextAnchor::MiddleLeft);
+    points->pointsSpawnAnchor = kit::Node("Awards", safe, Box::At(kCentre, {0, 420}, {10, 10}));
+    points->simpleAnimatedTextTemplate = engine::Templates::Find(templates::kPointsSimple);
+    points->comboAnimatedTextTemplate = engine::Templates::Find(templates::kPointsCombo);
+    points->feverAnimatedTextTemplate = engine::Templates::Find(templates::kPointsFever);
+
+    auto* praise = safe->AddComponent<UPerfect>();
+    praise->messageText = kit::Words("Praise", safe, Box::At(kCentre, {0, 560}, {1000, 160}), "", 110, art::kAccent);
+    praise->comboPerformedSound = sounds::Praise();
+
+    Object* flash = kit::Fill("Flash", canvas);
+    kit::Paint(flash, nullptr, Color::White());
+    auto* group = flash->AddComponent<ui::CanvasGroup>();
+    group->SetAlpha(0);
+    flash->AddComponent<FlashCanvas>()->alpha = group;
+}
+
 }  // namespace
 
 void BuildScreens(const DataManager& data) {
@@ -244,6 +274,8 @@ void BuildScreens(const DataManager& data) {
         ui::Text* number = kit::Words("Number", &disc->object(), Box::Centred({0, 0}, {80, 80}), "1", 38, art::kInk);
         (std::string(name) == "Current" ? score->levelCurrent : score->levelNext) = number;
     }
+
+    BuildPoints(safe, canvas);
 
     ui::Button* settingsButton =
         RoundButton("SettingsButton", safe, Box::Pinned(kTopLeft, {40, -200}, {130, 130}), art::kBackFace);

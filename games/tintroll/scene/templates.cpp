@@ -5,6 +5,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
+#include "engine/physics3d/body.h"
+#include "engine/physics3d/sphere_collider.h"
+#include "engine/ui/widget_kit.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,7 +18,10 @@
 #include "games/tintroll/ball/player.h"
 #include "games/tintroll/ball/tile_painter.h"
 #include "games/tintroll/ball/tintroll_player_controller.h"
+#include "games/tintroll/gems/gem.h"
+#include "games/tintroll/gems/gem_collector.h"
 #include "games/tintroll/grid/tile.h"
+#include "games/tintroll/points/floating_text.h"
 #include "games/tintroll/scene/animations.h"
 #include "games/tintroll/scene/art.h"
 #include "games/tintroll/scene/sounds.h"
@@ -136,6 +142,14 @@ Object* BuildBallRoot(PlayerView*& view) {
     sound->collisionClip = {sounds::Knock()};
     view = root->AddComponent<PlayerView>();
     view->playerController = controller;
+    // Moved by its slide, it touches the gems' triggers.
+    auto* body = root->AddComponent<engine::Body>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    auto* reach = root->AddComponent<engine::SphereCollider>();
+    reach->SetRadius(0.3f);
+    reach->SetCenter({0, 0.3f, 0});
+    root->AddComponent<GemCollector>();
     Object* stream = Object::Create("MovementParticles", root);
     stream->transform().SetLocalPosition({0, 0.2f, 0});
     view->movementParticles = art::AddParticles(stream, 0, 40, 0.22f, 0.3f, 0.35f);
@@ -227,10 +241,18 @@ Object* BuildGem() {
         return m;
     }();
     Object* root = Object::Create("Gem");
+    root->SetTag(Gem::kTag);
+    auto* gem = root->AddComponent<Gem>();
+    gem->gemTakenSound = {sounds::Gem()};
+    auto* trigger = root->AddComponent<engine::SphereCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetRadius(0.3f);
+    trigger->SetCenter({0, 0.45f, 0});
     Object* view = Object::Create("View", root);
     view->transform().SetLocalPosition({0, 0.45f, 0});
     view->transform().SetLocalScale(glm::vec3(0.7f));
     AddMesh(view, art::Gem(), material);
+    view->AddComponent<GemView>()->gem = gem;
     return root;
 }
 
@@ -251,6 +273,18 @@ void RegisterTemplates() {
                                     [look] { return BuildMaterials(look); });
     }
     engine::Templates::Register(kGem, BuildGem);
+    const struct {
+        const char* path;
+        engine::Color colour;
+        int size;
+    } floating[] = {{kPointsSimple, art::kPaper, 64}, {kPointsCombo, art::kAccent, 80}, {kPointsFever, engine::Color::FromHex(0xFFD166), 96}};
+    for (const auto& f : floating)
+        engine::Templates::Register(f.path, [f] {
+            Object* text = engine::ui::kit::Node("Points", nullptr, engine::ui::kit::Box::Centred({0, 0}, {400, 120}));
+            engine::ui::kit::Label(text, "+1", f.size, f.colour);
+            text->AddComponent<FloatingText>();
+            return text;
+        });
     engine::Templates::Register(kSouthBorder, BuildSouthBorder);
 }
 

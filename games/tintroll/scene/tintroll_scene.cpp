@@ -14,11 +14,14 @@
 #include "games/tintroll/effects/scene_background.h"
 #include "games/tintroll/effects/victory_particles.h"
 #include "games/tintroll/effects/virtual_camera.h"
+#include "games/tintroll/gems/gem_spawner.h"
 #include "games/tintroll/grid/grid_helper.h"
 #include "games/tintroll/grid/grid_manager.h"
 #include "games/tintroll/grid/tintroll_grid.h"
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/levels/grid_builder.h"
+#include "games/tintroll/points/combo_manager.h"
+#include "games/tintroll/points/game_points_manager.h"
 #include "games/tintroll/run/world_manager.h"
 #include "games/tintroll/scene/art.h"
 #include "games/tintroll/scene/level_lists.h"
@@ -71,6 +74,13 @@ void BuildCameraAndLight() {
     light->AddComponent<engine::Light>()->SetIntensity(1.05f);
 }
 
+// Points and combos, and the gems of generated levels.
+void BuildScoring() {
+    Object::Create("GamePointsManager")->AddComponent<GamePointsManager>();
+    Object::Create("ComboManager")->AddComponent<ComboManager>()->comboArrowClip = sounds::Combo();
+    Object::Create("Gems")->AddComponent<GemSpawner>()->gemTemplate = engine::Templates::Find(templates::kGem);
+}
+
 void BuildEffects() {
     Object* effects = Object::Create("VictoryEffects");
     auto* victory = effects->AddComponent<VictoryParticles>();
@@ -102,6 +112,7 @@ void BuildScene() {
     GridBuilder* builder = BuildGrid();
     Object::Create("WorldManager")->AddComponent<WorldManager>();
     Object::Create("GridManager")->AddComponent<GridManager>()->gridBuilder = builder;
+    BuildScoring();
     BuildEffects();
     BuildScreens(data);
 }
