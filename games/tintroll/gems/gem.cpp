@@ -8,6 +8,8 @@
 namespace tintroll {
 
 void Gem::CollectGem(int totalCollectedGems) {
+    if (collected_) return;
+    collected_ = true;
     if (!gemTakenSound.empty()) {
         const auto& clip = gemTakenSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(gemTakenSound.size())))];
         if (engine::AudioSource* source = AudioPlayerHelper::Play(clip)) {

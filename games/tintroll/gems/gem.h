@@ -25,7 +25,12 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> gemTakenSound;
     engine::ui::Event<> onCollectedEvent;
 
+    bool Collected() const { return collected_; }
+    // Once: a gem touched twice before it is gone counts once.
     void CollectGem(int totalCollectedGems);
+
+private:
+    bool collected_ = false;
 };
 
 // The gem's look; it adds no behaviour of its own.

@@ -147,8 +147,8 @@ Object* BuildBallRoot(PlayerView*& view) {
     body->SetKinematic(true);
     body->SetUseGravity(false);
     auto* reach = root->AddComponent<engine::SphereCollider>();
-    reach->SetRadius(0.3f);
-    reach->SetCenter({0, 0.3f, 0});
+    reach->SetRadius(GemCollector::kReach);
+    reach->SetCenter({0, GemCollector::kReachHeight, 0});
     root->AddComponent<GemCollector>();
     Object* stream = Object::Create("MovementParticles", root);
     stream->transform().SetLocalPosition({0, 0.2f, 0});
