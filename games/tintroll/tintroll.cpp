@@ -1,9 +1,12 @@
 #include "games/tintroll/tintroll.h"
 
 #include "engine/core/scene.h"
+#include "games/tintroll/boot/u_test_menu.h"
 #include "games/tintroll/config/game_config.h"
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/run/world_manager.h"
+#include "games/tintroll/scene/start_scene_build.h"
+#include "games/tintroll/scene/test_menu_build.h"
 #include "games/tintroll/screens/u_game_screen.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
@@ -12,6 +15,8 @@ namespace tintroll {
 
 void RegisterScenes() {
     engine::SceneList::Add(WorldManager::kGameScene, BuildScene);
+    engine::SceneList::Add(UTestMenu::kTestMenuScene, BuildTestMenuScene);
+    engine::SceneList::Add(kStartScene, BuildStartScene);
 }
 
 void RegisterWithLauncher() {

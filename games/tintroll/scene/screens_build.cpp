@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
+#include "games/tintroll/boot/debug_buttons.h"
 #include "games/tintroll/effects/vignette_canvas.h"
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/points/flash_canvas.h"
@@ -249,6 +250,18 @@ void BuildPoints(Object* safe, Object* canvas) {
     flash->AddComponent<FlashCanvas>()->alpha = group;
 }
 
+// For testers, small in the bottom left corner; they switch themselves off in release builds.
+void BuildDebugButtons(Object* safe) {
+    ui::Button* menu = kit::FlatButton("TestMenu", safe, Box::Pinned({0, 0}, {30, kSkipY - 50}, {150, 80}),
+                                       kit::Rounded({150, 80}, 40), art::kBackFace, Style());
+    kit::Words("Text", &menu->object(), Box::Centred({0, 0}, {150, 80}), "TEST", 34, art::kPaper);
+    menu->object().AddComponent<UTestMenuButton>()->button = menu;
+    ui::Button* win = kit::FlatButton("DebugNextLevel", safe, Box::Pinned({0, 0}, {30, kSkipY + 50}, {150, 80}),
+                                      kit::Rounded({150, 80}, 40), art::kBackFace, Style());
+    kit::Words("Text", &win->object(), Box::Centred({0, 0}, {150, 80}), "WIN", 34, art::kPaper);
+    win->object().AddComponent<UDebugNextLevel>()->button = win;
+}
+
 }  // namespace
 
 void BuildScreens(const DataManager& data) {
@@ -293,6 +306,7 @@ void BuildScreens(const DataManager& data) {
     kit::Words("Text", &kit::FaceOf(*skip), Box::Centred({30, 0}, {220, 100}), "SKIP", 54, art::kInk);
     safe->AddComponent<UGameScreen>()->skipButton = skip;
 
+    BuildDebugButtons(safe);
     UThemesScreen* themes = BuildThemes(safe, data);
     BuildSettings(safe, &settingsButton->object(), themes);
     BuildRate(safe);
