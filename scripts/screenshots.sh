@@ -35,8 +35,11 @@ shots=(
   "ballvornel_result|690|ballvornel_clear.txt|ResultCanvas/Result"
   "ballvornel_map|790|ballvornel_map.txt|Canvas/Scroll View"
   "ballvornel_map_level|820|ballvornel_map.txt|DialogCanvas/MapDialog"
+  "tintroll_start|345|tintroll_start.txt|Canvas/SafeArea/Tutorial"
   "tintroll_play|830|tintroll_play.txt|Grid 06_spiral"
-  "tintroll_win|900|tintroll_win.txt|Canvas/SafeArea/Victory"
+  "tintroll_win|900|tintroll_win.txt|Canvas/SafeArea/Victory/Continue"
+  "tintroll_settings|350|tintroll_settings.txt|Canvas/SafeArea/SettingsPopup"
+  "tintroll_themes|370|tintroll_themes.txt|Canvas/SafeArea/ThemesPopup"
 )
 
 cd "$(dirname "$0")/.."

@@ -228,11 +228,11 @@ UVictory* BuildVictory(Object* safe) {
 
 // The point total under the level's progress, its awards floating up from the middle of the
 // screen, the praise for a combo and the fever flash over everything.
-void BuildPoints(Object* safe, Object* canvas) {
+Object* BuildPoints(Object* safe, Object* canvas) {
     Object* total = kit::Node("Points", safe, Box::At(kTop, {0, -310}, {400, 70}));
     icons::Star(total, Box::Centred({-70, 0}, {52, 52}), Color::FromHex(0xFFD166));
     auto* points = total->AddComponent<UGamePoints>();
-    points->targetText = kit::Words("Total", total, Box::Centred({40, 0}, {200, 70}), "0", 48, art::kPaper, true,
+    points->targetText = kit::Words("Total", total, Box::Centred({80, 0}, {200, 70}), "0", 48, art::kPaper, true,
                                     engine::TextAnchor::MiddleLeft);
     points->pointsSpawnAnchor = kit::Node("Awards", safe, Box::At(kCentre, {0, 420}, {10, 10}));
     points->simpleAnimatedTextTemplate = engine::Templates::Find(templates::kPointsSimple);
@@ -248,6 +248,7 @@ void BuildPoints(Object* safe, Object* canvas) {
     auto* group = flash->AddComponent<ui::CanvasGroup>();
     group->SetAlpha(0);
     flash->AddComponent<FlashCanvas>()->alpha = group;
+    return total;
 }
 
 // For testers, small in the bottom left corner; they switch themselves off in release builds.
@@ -288,7 +289,7 @@ void BuildScreens(const DataManager& data) {
         (std::string(name) == "Current" ? score->levelCurrent : score->levelNext) = number;
     }
 
-    BuildPoints(safe, canvas);
+    Object* points = BuildPoints(safe, canvas);
 
     ui::Button* settingsButton =
         RoundButton("SettingsButton", safe, Box::Pinned(kTopLeft, {40, -200}, {130, 130}), art::kBackFace);
@@ -314,7 +315,7 @@ void BuildScreens(const DataManager& data) {
     themes->transform().SetAsLastSibling();
     themes->object().SetActive(false);
 
-    victory->deactivateOnVictory = {engine::Ref<Object>(settingsButton->object().Parent()), engine::Ref<Object>(progress),
+    victory->deactivateOnVictory = {engine::Ref<Object>(settingsButton->object().Parent()), engine::Ref<Object>(progress), engine::Ref<Object>(points),
                                     engine::Ref<Object>(tutorial), engine::Ref<Object>(&skip->object())};
 }
 
