@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/render/gizmos.h"
 
 namespace CurvesKit {
 namespace {
@@ -109,6 +110,22 @@ void BezierCurve::RefreshPoints() {
     if (!autoName) return;
     int number = 1;
     for (const engine::Ref<BezierPoint>& point : points) point->object().SetName(std::to_string(number++));
+}
+
+void BezierCurve::DrawGizmos() const {
+    engine::Color previous = engine::Gizmos::GetColor();
+    std::vector<glm::vec3> vertices = ComputeVertices();
+    engine::Gizmos::SetColor(gizmo.curveColor);
+    for (std::size_t i = 0; i + 1 < vertices.size(); ++i) engine::Gizmos::DrawLine(vertices[i], vertices[i + 1]);
+    if (gizmo.displayTangents) {
+        std::vector<glm::vec3> tangents = ComputeTangents();
+        engine::Gizmos::SetColor(gizmo.tangentColor);
+        for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+            glm::vec3 half = tangents[i] * gizmo.tangentScale * 0.5f;
+            engine::Gizmos::DrawLine(vertices[i] - half, vertices[i] + half);
+        }
+    }
+    engine::Gizmos::SetColor(previous);
 }
 
 }  // namespace CurvesKit

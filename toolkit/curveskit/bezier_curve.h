@@ -54,6 +54,10 @@ public:
     // with autoName their objects are named "1", "2", ... in that order.
     void RefreshPoints();
 
+    // Editor drawing: the vertices joined in curveColor and, with displayTangents, each vertex's
+    // tangent (times tangentScale) centred on it in tangentColor.
+    void DrawGizmos() const;
+
 private:
     // The control record of entry i, zeros for a missing one.
     BezierControlPoint ControlAt(std::size_t i) const;

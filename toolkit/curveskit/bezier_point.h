@@ -24,6 +24,9 @@ public:
     glm::vec3 Position() const;
     // The position with each handle as an offset from it.
     BezierControlPoint ControlPoint() const;
+
+    // Editor drawing: a sphere of radius 0.1 in pointColor and lines to the handles.
+    void DrawGizmos() const;
 };
 
 }  // namespace CurvesKit

@@ -5,6 +5,10 @@
 
 namespace CurvesKit {
 
-class BezierTangentPoint : public engine::Component {};
+class BezierTangentPoint : public engine::Component {
+public:
+    // Editor drawing: the edges of a cube of side 0.1 around the handle, in the current colour.
+    void DrawGizmos() const;
+};
 
 }  // namespace CurvesKit

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "curve_fixture.h"
+#include "engine/render/gizmos.h"
 #include "support/vector_expect.h"
 
 namespace CurvesKit {
@@ -144,6 +145,38 @@ TEST_F(BezierCurveTest, TheRefreshGathersPointsInHierarchyOrderAndNamesThem) {
     curve->points.pop_back();
     curve->RefreshPoints();
     EXPECT_EQ(curve->points.size(), 2u) << "without autoFill the list is the scene's";
+}
+
+TEST_F(BezierCurveTest, TheEditorDrawingShowsTheCurveItsTangentsPointsAndHandles) {
+    engine::Gizmos::Clear();
+    BezierCurve* curve = MakeCurve({{{0, 0, 0}, {}, glm::vec3(1, 0, 0)}, {{3, 0, 0}}});
+    curve->verticesBySegment = 4;
+    curve->gizmo.displayTangents = true;
+    curve->gizmo.tangentScale = 0.5f;
+    engine::Gizmos::SetColor(engine::Color(0.5f, 0.5f, 0.5f));
+    curve->DrawGizmos();
+    const auto& lines = engine::Gizmos::Lines();
+    ASSERT_EQ(lines.size(), 3u + 3u) << "the joins, then a tangent for every vertex but the last";
+    EXPECT_EQ(lines[0].color, curve->gizmo.curveColor);
+    ExpectNear(lines[0].from, {0, 0, 0});
+    EXPECT_EQ(lines[3].color, curve->gizmo.tangentColor);
+    ExpectNear(lines[3].from, {-0.75f, 0, 0});  // the start tangent is (3, 0, 0), halved each side
+    ExpectNear(lines[3].to, {0.75f, 0, 0});
+    EXPECT_EQ(engine::Gizmos::GetColor(), engine::Color(0.5f, 0.5f, 0.5f)) << "the colour is put back";
+
+    engine::Gizmos::Clear();
+    curve->points[0]->DrawGizmos();
+    ASSERT_EQ(engine::Gizmos::Spheres().size(), 1u);
+    EXPECT_EQ(engine::Gizmos::Spheres()[0].radius, 0.1f);
+    EXPECT_EQ(engine::Gizmos::Spheres()[0].color, curve->points[0]->gizmo.pointColor);
+    ASSERT_EQ(engine::Gizmos::Lines().size(), 1u) << "one line to its one handle";
+    ExpectNear(engine::Gizmos::Lines()[0].to, {1, 0, 0});
+
+    engine::Gizmos::Clear();
+    curve->points[0]->rightTangent->DrawGizmos();
+    EXPECT_EQ(engine::Gizmos::Lines().size(), 12u) << "a cube's edges";
+    for (const engine::GizmoLine& edge : engine::Gizmos::Lines()) EXPECT_NEAR(glm::length(edge.to - edge.from), 0.1f, 1e-6f);
+    engine::Gizmos::Clear();
 }
 
 }  // namespace

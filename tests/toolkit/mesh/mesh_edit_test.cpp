@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/gizmos.h"
 #include "toolkit/mesh/mesh_color_utility.h"
 #include "toolkit/mesh/mesh_copy_utility.h"
+#include "toolkit/mesh/mesh_gizmos_utility.h"
 #include "toolkit/mesh/mesh_tangent_utility.h"
 #include "toolkit/mesh/quad_mesh_utility.h"
 
@@ -123,6 +125,22 @@ TEST(MeshTangents, DegenerateTextureCornersAddNothingAndStayFinite) {
         EXPECT_NEAR(glm::length(glm::vec3(t)), 1, 1e-5f);
         EXPECT_NEAR(glm::dot(glm::vec3(t), glm::vec3(0, 0, -1)), 0, 1e-5f) << "perpendicular to the normal";
     }
+}
+
+TEST(MeshGizmos, ANormalIsALineFromItsVertexInTheGivenColour) {
+    engine::Gizmos::Clear();
+    engine::Gizmos::SetColor(Color::White());
+    auto mesh = mzQuadMeshUtility::CreateQuadMesh(EMeshCreationAxis::Up);
+    mzMeshGizmosUtility::DrawNormalsGizmos(mesh.get(), Color(1, 0, 0), 0.5f);
+    const auto& lines = engine::Gizmos::Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].from, mesh->Vertices()[2]);
+    EXPECT_EQ(lines[2].to, mesh->Vertices()[2] + glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(lines[2].color, Color(1, 0, 0));
+    EXPECT_EQ(engine::Gizmos::GetColor(), Color::White());
+    mzMeshGizmosUtility::DrawNormalsGizmos(nullptr, Color(1, 0, 0), 1);
+    EXPECT_EQ(lines.size(), 4u);
+    engine::Gizmos::Clear();
 }
 
 }  // namespace
