@@ -48,7 +48,11 @@ void Runtime::RunFixedSteps() {
     if (t.timeScale <= 0) return;
     accumulator_ += t.deltaTime;
     // A tiny tolerance keeps float round-off from dropping a step.
-    while (accumulator_ + 1e-7 >= Time::FixedDeltaTime()) {
+    for (int steps = 0; accumulator_ + 1e-7 >= Time::FixedDeltaTime(); ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            accumulator_ = 0;
+            return;
+        }
         float step = Time::FixedDeltaTime();
         accumulator_ -= step;
         ++t.fixedStepCount;

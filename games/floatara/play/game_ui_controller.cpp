@@ -83,6 +83,15 @@ void GameUIController::OnCreate() {
     }
 }
 
+void GameUIController::showNoSections() {
+    SetShown(startButton, false);
+    SetShown(restart, false);
+    SetShown(logoUI, true);
+    SetShown(_BTBackMM, true);
+    if (logoUI)
+        if (auto* text = logoUI->GetComponentInChildren<engine::ui::Text>(true)) text->SetText(kNoSectionsMessage);
+}
+
 void GameUIController::disableUI() {
     SetShown(_BTBackMM, false);
     ShowPromotion(0);

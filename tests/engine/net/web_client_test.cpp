@@ -1,9 +1,6 @@
 #include "engine/net/web_client.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -11,12 +8,14 @@
 
 #include "engine/core/log.h"
 #include "image_fixture.h"
+#include "support/refusing_port.h"
 #include "support/test_http_server.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_net::RefusingPort;
 using testing_net::Reply;
 
 // Pumps as a frame loop would until the condition holds; false if it never does within the limit.
@@ -33,27 +32,6 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 bool PumpUntilDone(const WebRequestHandle& request) {
     return PumpUntil([&] { return request->IsDone(); });
 }
-
-// A loopback port that is bound but not listening, so connecting to it is refused and no other
-// process can take it while the test runs.
-class RefusingPort {
-public:
-    RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(socket_); }
-    int Port() const { return port_; }
-
-private:
-    int socket_;
-    int port_ = 0;
-};
 
 class WebClientTest : public ::testing::Test {
 protected:

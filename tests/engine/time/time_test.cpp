@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 #include "support/core_fixture.h"
 
@@ -139,6 +140,18 @@ TEST_F(TimeTest, ALongFrameRunsOnlyTheStepsOfTheMaximumDeltaTime) {
     Probe* counter = StartedCounter();
     rt_.Step(1.0f);
     EXPECT_EQ(counter->Calls("fixed"), 16u);  // 1/3 s of 0.02 s steps
+}
+
+// A time scale of 1e8 once made the first frame run for ever.
+TEST_F(TimeTest, AFrameRunsAtMostTheStepCapAndDropsTheRestOfItsTime) {
+    Probe* counter = StartedCounter();
+    Time::SetTimeScale(1e8f);
+    rt_.Step(1.0f / 60);
+    EXPECT_EQ(counter->Calls("fixed"), static_cast<size_t>(Runtime::kMaxFixedStepsPerFrame));
+    Time::SetTimeScale(1);
+    rt_.Step(0.03f);
+    EXPECT_EQ(counter->Calls("fixed"), static_cast<size_t>(Runtime::kMaxFixedStepsPerFrame) + 1)
+        << "the dropped time is not caught up later";
 }
 
 TEST_F(TimeTest, NegativeTimeScaleIsClampedToZero) {

@@ -3,7 +3,9 @@
 // play with its kept score and sections, the declined offer, the debug select and the way back.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/object.h"
@@ -15,6 +17,7 @@
 #include "engine/render/rect.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -66,6 +69,32 @@ protected:
         return n;
     }
 };
+
+// Without section files nothing would fall while the score climbed and the way back stayed hidden.
+TEST_F(PlayTest, WithoutSectionsTheTitleSaysSoAndKeepsTheWayBack) {
+    const std::filesystem::path previous = engine::Resources::AssetRoot();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("floatara-no-sections-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetAssetRoot(empty);
+    QuilloUtils::openScene("Game");
+    Step(3);
+    engine::Resources::SetAssetRoot(previous);
+    std::filesystem::remove_all(empty);
+
+    EXPECT_TRUE(capture_.Contains(engine::LogLevel::Error, "No sections under"));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/LogoUI"), GameUIController::kNoSectionsMessage);
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/StartButton"));
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/BackMM"));
+    Game::Instance()->startGame();
+    RunGameSeconds(5);
+    EXPECT_FALSE(Game::running);
+    EXPECT_EQ(ScoreController::score, 0);
+    engine::SceneList::Add("MainScene", [] {});
+    ASSERT_TRUE(Click("BackMM"));
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainScene");
+}
 
 TEST_F(PlayTest, TheFirstLoadShowsTheTitleAtThePlaySpeed) {
     EXPECT_TRUE(IsShown("Canvas/SafeArea/LogoUI"));

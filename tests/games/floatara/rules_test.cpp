@@ -276,5 +276,29 @@ TEST(SectionFormatTest, UnreadableLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_FALSE(log.Contains("line 8 "));
 }
 
+TEST(SectionFormatTest, NumbersNoSectionCanBePlayedWithAreRefused) {
+    struct Case {
+        const char* line;
+        bool read;
+    };
+    const Case cases[] = {
+        {"box at=nan,0", false},          {"box at=0,inf", false},
+        {"box size=1e30,1", false},       {"box size=21,1", false},
+        {"circle spin=1e30", false},      {"box vel=0,-infinity", false},
+        {"repeat every=1e-30", false},    {"repeat every=1 count=1e9", false},
+        {"repeat every=1 count=-1", false}, {"height 1e30", false},
+        {"box size=20,20 spin=-160", true}, {"repeat every=0.1 count=100", true},
+        {"box at=-3.2,27 gravityAt=-100", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::LogCapture log;
+        SectionTemplate s = ParseSection("odd", c.line);
+        EXPECT_EQ(s.obstacles.size() + s.repeaters.size() + (s.height != SectionTemplate{}.height),
+                  c.read ? 1u : 0u);
+        EXPECT_EQ(log.Contains("Section odd line 1 not read"), !c.read);
+    }
+}
+
 }  // namespace
 }  // namespace floatara
