@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "curve_fixture.h"
@@ -146,6 +149,22 @@ TEST_F(BezierComponentsTest, TheSurfaceFollowsTheCurveEveryFrameIntoTheSameMesh)
     rt_.Step(0.02f);
     EXPECT_EQ(surface->Mesh(), mesh);
     ExpectNear(mesh->Vertices()[9], {2, 5, 0});
+}
+
+TEST_F(BezierComponentsTest, ASurfacePastSixteenBitIndicesKeepsEveryIndex) {
+    BezierCurve* curve = MakeCurve({{{0, 1, 0}}, {{100, 1, 0}}});
+    curve->verticesBySegment = 40000;
+    engine::Object* ground = engine::Object::Create("Ground");
+    ground->AddComponent<engine::MeshFilter>();
+    auto* surface = ground->AddComponent<BezierCurve_2DMesh_HeightSurface>();
+    surface->bezierCurve = curve;
+    surface->Rebuild();
+    const engine::Mesh& mesh = *surface->Mesh();
+    ASSERT_EQ(mesh.Vertices().size(), 80000u);
+    std::uint32_t highest = 0;
+    for (std::uint32_t index : mesh.Indices()) highest = std::max(highest, index);
+    EXPECT_EQ(highest, 79999u);
+    EXPECT_EQ(mesh.Indices()[mesh.Indices().size() - 2], 39999u);
 }
 
 class PlaceTransformsTest : public test::CurveTest {
