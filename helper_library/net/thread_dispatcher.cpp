@@ -25,7 +25,7 @@ bool OnMainThread() {
 }  // namespace
 
 float ThreadDispatcher::Now() {
-    return OnMainThread() ? engine::Time::TimeSinceStartup() : static_cast<float>(gameTime_.load());
+    return OnMainThread() ? engine::Time::TimeSinceStartup() : engine::Time::GameTime();
 }
 
 void ThreadDispatcher::RunIsolated(const Action& action) {
@@ -55,7 +55,6 @@ void ThreadDispatcher::Initialize() {
 }
 
 void ThreadDispatcher::MakeCurrent() {
-    gameTime_.store(engine::Time::TimeSinceStartup());
     currentDispatcher_ = this;
     current_.store(queues_);
 }
@@ -123,7 +122,6 @@ void ThreadDispatcher::RunAction(const Action& action) {
 
 void ThreadDispatcher::OnUpdate() {
     const float now = engine::Time::TimeSinceStartup();
-    gameTime_.store(now);
 
     currentActions_.clear();
     {

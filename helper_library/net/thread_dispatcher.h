@@ -13,7 +13,7 @@
 // last-queued first, those queued with a delay by QueueOnMainThread in queueing order.
 //
 // Threads: QueueOnMainThread and RunAsync may be called from any thread; everything else belongs
-// to the main thread. The dispatcher in use and the game time a worker reads are atomic snapshots,
+// to the main thread. The dispatcher in use is an atomic snapshot and workers read the engine's GameTime,
 // and the two cross-thread queues are locked only while copied or changed, never while actions run.
 // Objects are made on the main thread only: a worker that finds no dispatcher logs
 // "Missing ThreadDispatcher GO" and its action is dropped.
@@ -82,7 +82,6 @@ private:
     static inline std::atomic<int> numThreads{0};
     static inline std::atomic<std::shared_ptr<Queues>> current_;
     static inline engine::Ref<ThreadDispatcher> currentDispatcher_;  // main thread
-    static inline std::atomic<double> gameTime_{0};                  // for workers
 };
 
 }  // namespace helper

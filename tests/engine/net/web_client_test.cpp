@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "image_fixture.h"
@@ -347,6 +350,22 @@ TEST_F(WebClientTest, CallbacksMayStartAndAbortRequestsWithoutTheCallerKeepingHa
     ASSERT_TRUE(PumpUntil([&] { return done; }));
     EXPECT_EQ(width, 2);
     EXPECT_EQ(held->Result(), WebResult::NetworkError);
+}
+
+TEST_F(WebClientTest, AThrowingCallbackIsLoggedAndTheOtherCallbacksOfThePumpStillRun) {
+    // Refused requests all complete at the next pump, together.
+    std::vector<std::string> ran;
+    WebClient::Get("ftp://first.example/", [&](WebRequest&) { ran.push_back("first"); });
+    WebClient::Get("ftp://thrower.example/", [&](WebRequest&) {
+        ran.push_back("thrower");
+        throw std::runtime_error("boom");
+    });
+    WebClient::Get("ftp://last.example/", [&](WebRequest&) { ran.push_back("last"); });
+    WebClient::Pump();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "thrower", "last"}));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "ftp://thrower.example/"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "boom"));
 }
 
 TEST_F(WebClientTest, NonPositiveTimeoutsFallBackToTheDefaults) {
