@@ -20,6 +20,18 @@
 #include "toolkit/applicationkit/sprite_depth_sorting.h"
 #include "toolkit/audiokit/audio_manager.h"
 #include "toolkit/audiokit/audio_source_controller.h"
+#include "toolkit/audiokit/play_sound_on_click.h"
+#include "toolkit/buttonkit/bridges/button_action_trigger.h"
+#include "toolkit/buttonkit/button/button.h"
+#include "toolkit/buttonkit/dragging/dragging_handle.h"
+#include "toolkit/buttonkit/dragging/dragging_mover.h"
+#include "toolkit/buttonkit/input/input_button_mapping_key_code.h"
+#include "toolkit/buttonkit/input/input_manager.h"
+#include "toolkit/buttonkit/input/input_mapping_scheme_selector.h"
+#include "toolkit/buttonkit/input/key_button_controller.h"
+#include "toolkit/buttonkit/touch/touch_button_controller.h"
+#include "toolkit/buttonkit/visuals/button_renderer_color.h"
+#include "toolkit/buttonkit/zones/touch_zone_transformed_rectangle.h"
 #include "toolkit/curveskit/bezier_curve.h"
 #include "toolkit/curveskit/bezier_curve_2d_mesh_height_surface.h"
 #include "toolkit/curveskit/bezier_curve_collider.h"
@@ -108,6 +120,55 @@ LocalisationKit::LocalisedUIText* Localise(engine::ui::Text* text, const std::st
 
 LocalisationKit::LocalisedUIText* LocaliseButton(engine::ui::Button* button, const std::string& id) {
     return Localise(kit::FaceOf(*button).GetComponentInChildren<engine::ui::Text>(true), id);
+}
+
+// The space bar pauses too: a keyboard scheme maps it to the logical button "Pause", which presses
+// a kit button whose clicks the screen hears.
+ButtonKit::Button* BuildPauseKey() {
+    engine::Object* input = engine::Object::Create("Input");
+    auto* manager = input->AddComponent<ButtonKit::InputManager>();
+    engine::Object* keyboard = engine::Object::Create("Keyboard", input);
+    auto* scheme = keyboard->AddComponent<ButtonKit::InputMappingScheme>();
+    keyboard->AddComponent<ButtonKit::InputMappingSchemeSelector_Always>();
+    engine::Object* pause = engine::Object::Create("Pause", keyboard);
+    auto* list = pause->AddComponent<ButtonKit::InputButtonMappingList>();
+    auto* space = pause->AddComponent<ButtonKit::InputButtonMapping_KeyCode>();
+    space->keyCode = "Space";
+    list->inputButtonMappings.emplace_back(space);
+    scheme->inputButtonMappingLists.emplace_back(list);
+    manager->inputMappingSchemes.emplace_back(scheme);
+
+    engine::Object* key = engine::Object::Create("PauseKey");
+    auto* button = key->AddComponent<ButtonKit::Button>();
+    auto* controller = key->AddComponent<ButtonKit::KeyButtonController>();
+    controller->controlledButton = button;
+    controller->keys = {"Pause"};
+    return button;
+}
+
+// A ball on the hills that a finger drags: it lights up while held and taps when clicked.
+void BuildBall() {
+    engine::Object* ball = engine::Object::Create("Ball");
+    ball->transform().SetPosition({0, 0.2f, -0.5f});
+    auto* sprite = ball->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(engine::Sprite::Circle(0.7f));
+    auto* button = ball->AddComponent<ButtonKit::Button>();
+    auto* zone = ball->AddComponent<ButtonKit::TouchZone_TransformedRectangle>();
+    zone->rectangle.SetSize({0.9f, 0.9f});
+    auto* controller = ball->AddComponent<ButtonKit::TouchButtonController>();
+    controller->controlledButton = button;
+    controller->touchZones.emplace_back(zone);
+    auto* look = ball->AddComponent<ButtonKit::ButtonRenderer_SpriteColor>();
+    look->button = button;
+    look->colorUp = kInk;
+    look->colorDown = kSun;
+    auto* handle = ball->AddComponent<ButtonKit::DraggingHandle>();
+    handle->button = button;
+    handle->touchButtonController = controller;
+    auto* mover = ball->AddComponent<ButtonKit::DraggingMover>();
+    mover->draggingHandle = handle;
+    mover->transformToDrag = ball;
+    ball->AddComponent<AudioKit::PlaySoundOnClick>()->sound = {AudioKit::EPropertyType::ByName, nullptr, "Tap"};
 }
 
 void BuildServices() {
@@ -210,7 +271,7 @@ void BuildLandscape() {
             {1.3f, 1.0f, 0}, kCalm, true);
 }
 
-void BuildScreen() {
+void BuildScreen(ButtonKit::Button* pauseKey) {
     engine::Object* canvas = kit::Canvas("Canvas", {1080, 1920});
     engine::Object* safe = kit::SafeArea(canvas);
     auto* screen = canvas->AddComponent<TourScreen>();
@@ -238,6 +299,10 @@ void BuildScreen() {
     screen->pauseLabel = LocaliseButton(kit::WordButton("PauseButton", safe, kit::Box::At({0.5f, 0}, {350, 200}, size),
                                                         "", kAccent, style, [screen] { screen->TogglePause(); }, screen),
                                         "game.pause");
+
+    auto* onKey = canvas->AddComponent<ButtonKit::ButtonActionTrigger_OnClick>();
+    onKey->button = pauseKey;
+    onKey->onEvent.AddListener(*screen, [screen] { screen->TogglePause(); });
 }
 
 }  // namespace
@@ -245,7 +310,8 @@ void BuildScreen() {
 void BuildToolkitTourScene() {
     BuildServices();
     BuildLandscape();
-    BuildScreen();
+    BuildBall();
+    BuildScreen(BuildPauseKey());
 }
 
 }  // namespace app

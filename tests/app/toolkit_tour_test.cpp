@@ -13,13 +13,16 @@
 #include "engine/platform/device_info.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "launcher/services/game_registry.h"
+#include "toolkit/buttonkit/input/input_manager.h"
 #include "toolkit/localisationkit/localisation.h"
 
 namespace {
@@ -47,6 +50,7 @@ protected:
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
         LocalisationKit::Localisation::Reset();
+        ButtonKit::InputManager::ActivateScheme("Keyboard", false);
         engine::DeviceInfo::ResetToDefaults();
         engine::SceneList::Clear();
         engine::Templates::Clear();
@@ -114,6 +118,41 @@ TEST_P(ToolkitTour, ThePauseStopsTheGameButNotThePauseClock) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     Step(10);
     EXPECT_NE(Turn("GameSpinner"), game);
+}
+
+TEST_P(ToolkitTour, AFingerDragsTheBallAndItLightsUpWhileHeld) {
+    engine::Object* ball = Find("Ball");
+    glm::vec3 start = ball->transform().Position();
+    glm::vec2 at = glm::vec2(engine::Camera::Main()->WorldToScreenPoint(start)) + glm::vec2(5, 0);
+    engine::Input::PushTouch(0, engine::TouchAction::Down, at.x, at.y);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::PushTouch(0, engine::TouchAction::Move, at.x + 8 * i, at.y + 3 * i);
+        Step();
+    }
+    EXPECT_EQ(ball->GetComponent<engine::SpriteRenderer>()->GetColor(), engine::Color::FromHex(0xe9c46a))
+        << "lit while held";
+    engine::Input::PushTouch(0, engine::TouchAction::Up, at.x + 80, at.y + 30);
+    Step();
+    glm::vec2 now = glm::vec2(engine::Camera::Main()->WorldToScreenPoint(ball->transform().Position()));
+    EXPECT_NEAR(now.x, at.x - 5 + 80, 0.5f) << "kept under the finger at the offset it was grabbed";
+    EXPECT_NEAR(now.y, at.y + 30, 0.5f);
+    EXPECT_EQ(ball->GetComponent<engine::SpriteRenderer>()->GetColor(), engine::Color::FromHex(0xf1faee));
+    EXPECT_FLOAT_EQ(ball->transform().Position().z, start.z);
+}
+
+TEST_P(ToolkitTour, TheSpaceBarPausesAsTheButtonDoes) {
+    engine::Input::PushKey("Space", true);
+    Step();
+    engine::Input::PushKey("Space", false);
+    Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_EQ(TextOf("Paused"), "Paused");
+    engine::Input::PushKey("Space", true);
+    Step();
+    engine::Input::PushKey("Space", false);
+    Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolkitTour,
