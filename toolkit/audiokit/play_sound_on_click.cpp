@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "toolkit/audiokit/audio_manager.h"
+#include "toolkit/editorkit/debug_when_enabled_or_disabled.h"
 
 namespace AudioKit {
 
@@ -20,8 +21,8 @@ void PlaySoundOnClick::OnDestroy() {
 
 void PlaySoundOnClick::OnClick() {
     if (!sound.Valid()) {
-        engine::Log::Warning("Sound not valid : " + sound.ToString() + " Played by " + object().Path() + " (" +
-                             TypeName() + ")");
+        engine::Log::Warning("Sound not valid : " + sound.ToString() + " Played by " +
+                             EditorKit::DescribeComponent(*this));
         return;
     }
     if (AudioManager* manager = AudioManager::Instance()) manager->PlaySound(sound, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "toolkit/editorkit/debug_when_enabled_or_disabled.h"
 
 namespace ButtonKit {
 
@@ -9,7 +10,7 @@ void Button_Debug_OnClick::OnCreate() {
     button_ = object().GetComponent<Button>();
     if (Button* b = button_.get())
         token_ = b->onClick.AddListener(*this, [this] {
-            engine::Log::Info("On Click : " + object().Path() + " (" + TypeName() + ")");
+            engine::Log::Info("On Click : " + EditorKit::DescribeComponent(*this));
         });
 }
 
