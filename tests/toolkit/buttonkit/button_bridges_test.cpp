@@ -124,6 +124,10 @@ protected:
             h.inputButtons = {a_, nullptr, b_};
         });
     }
+    ~ButtonHubTest() override {
+        hub_->onClick.RemoveAllListeners();
+        hub_->onStateChange.RemoveAllListeners();
+    }
     Button *a_, *b_, *hub_;
     ButtonHubController* controller_;
     int clicks_ = 0, cancels_ = 0;

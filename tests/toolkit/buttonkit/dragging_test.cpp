@@ -10,6 +10,14 @@ namespace {
 
 class DraggingTest : public test::TouchTest {
 protected:
+    // A drag still going at the end stops while the runtime tears the scene down: its listeners
+    // here must be gone by then.
+    ~DraggingTest() override {
+        if (!handle_) return;
+        handle_->onStartDragging.RemoveAllListeners();
+        handle_->onStopDragging.RemoveAllListeners();
+        button_->onClick.RemoveAllListeners();
+    }
     // A crate at `at` dragged by a controller over the whole screen.
     void MakeDrag(glm::vec3 at) {
         engine::Object* crate = engine::Object::Create("Crate");

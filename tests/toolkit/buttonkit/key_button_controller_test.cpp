@@ -25,6 +25,11 @@ protected:
         button_->onDown.AddListener([this] { ++downs_; });
         button_->onClick.AddListener([this] { ++clicks_; });
     }
+    // The teardown disables the controller, which cancels the button: nobody here may hear it.
+    ~KeyButtonTest() override {
+        button_->onDown.RemoveAllListeners();
+        button_->onClick.RemoveAllListeners();
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) rt_.Step(0.02f);
     }
