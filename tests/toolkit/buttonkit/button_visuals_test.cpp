@@ -65,6 +65,14 @@ TEST_F(ButtonVisualsTest, ADownDelayKeepsAShortTapFromShowingTheDownLook) {
     EXPECT_EQ(sprite->GetColor(), Color(1, 0, 0));
     button_->Release();
     EXPECT_EQ(sprite->GetColor(), up);
+
+    // Enabled on a button already down, the look still waits out the delay.
+    look->SetEnabled(false);
+    button_->Press();
+    look->SetEnabled(true);
+    EXPECT_EQ(sprite->GetColor(), up);
+    Step(13);
+    EXPECT_EQ(sprite->GetColor(), Color(1, 0, 0));
 }
 
 TEST_F(ButtonVisualsTest, ALookEnabledOnAPressedButtonShowsItDownAndReactsOncePerChange) {
