@@ -1,6 +1,6 @@
 #pragma once
-// Tangents from positions, texture coordinates and normals, triangle by triangle in texture space
-// (Lengyel's method): each vertex gets the sum of its triangles' s directions made perpendicular to
+// Tangents from positions, texture coordinates and normals, triangle by triangle in texture space:
+// each vertex gets the sum of its triangles' s directions made perpendicular to
 // its normal, with w = -1 where the t directions say the texture is mirrored.
 
 #include "engine/render/mesh.h"
