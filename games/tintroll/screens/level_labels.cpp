@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/ui/text.h"
 #include "games/tintroll/run/world_manager.h"
 
@@ -16,8 +17,10 @@ void UCurrentLevel::DisplayScore() {
 void UScore::OnStart() {
     WorldManager* world = WorldManager::GetInstance();
     if (!world) return;
-    if (engine::ui::Text* t = levelCurrent.get()) t->SetText(std::to_string(world->CurrentLevel() + 1));
-    if (engine::ui::Text* t = levelNext.get()) t->SetText(std::to_string(world->CurrentLevel() + 2));
+    // Saturating, as the level's own number does at the top of the range.
+    const int current = engine::SaturatingAdd(world->CurrentLevel(), 1);
+    if (engine::ui::Text* t = levelCurrent.get()) t->SetText(std::to_string(current));
+    if (engine::ui::Text* t = levelNext.get()) t->SetText(std::to_string(engine::SaturatingAdd(current, 1)));
     world->scoreChangedEvent.AddListener(*this, [this] { DisplayScore(); });
 }
 
