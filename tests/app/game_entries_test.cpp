@@ -64,13 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // A paid video has nothing to resume in Twistpath.
                       Facts{MainAll::kPlayTwistpath, "Twistpath", false, {}, {}},
                       Facts{MainAll::kPlayBallVornel, "GameMain", true, launcher::GamePhysics{0.005f, -98.1f}, {}},
-                      Facts{MainAll::kPlayFloatara, "FloataraGame", true, {}, {"FloataraMusic"}}),
+                      Facts{MainAll::kPlayFloatara, "FloataraGame", true, {}, {"FloataraMusic"}},
+                      Facts{MainAll::kPlaySnake, "scene_Coilrun", true, {}, {}}),
     [](const ::testing::TestParamInfo<Facts>& info) { return std::string(MainAll::GameName(info.param.index)); });
 
 class GamesNotBuilt : public BuildScenes {};
 
 TEST_F(GamesNotBuilt, HaveNoEntryAndTheirMenuEntryOpensTheirComingSoonScreen) {
-    for (int index : {MainAll::kPlayTintrollBall, MainAll::kPlaySnake}) {
+    for (int index : {MainAll::kPlayTintrollBall}) {
         EXPECT_EQ(GameRegistry::Find(index), nullptr);
         EXPECT_EQ(MainAll::SceneOf(index), MainAll::ComingSoonScene(index));
         EXPECT_GE(engine::SceneList::IndexOf(MainAll::SceneOf(index)), 0) << MainAll::GameName(index);
