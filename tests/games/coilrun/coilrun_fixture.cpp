@@ -16,6 +16,7 @@
 #include "games/coilrun/field/ball_item.h"
 #include "games/coilrun/field/bar.h"
 #include "games/coilrun/field/block.h"
+#include "games/coilrun/field/factories.h"
 #include "games/coilrun/framework/game/game.h"
 #include "games/coilrun/framework/simple_game/score_manager.h"
 #include "games/coilrun/snake/ball.h"
@@ -117,6 +118,22 @@ BallSnake& CoilrunTest::Snake() const {
 glm::vec3 CoilrunTest::HeadAt() const {
     const Ball* head = Snake().MainBall();
     return head ? head->transform().Position() : glm::vec3(0.0f);
+}
+
+void CoilrunTest::StartPlay() {
+    TapAt({0.5f, 0.6f});
+    ASSERT_TRUE(GameFramework::Game::Instance()->IsGameStarted());
+}
+
+Block* CoilrunTest::PlaceBlock(glm::vec3 at, int value) {
+    Block* block = BlockFactory::Instance()->CreateBlock();
+    block->SetValue(value);
+    block->transform().SetPosition(at);
+    return block;
+}
+
+void CoilrunTest::LoseEveryBall(Block& block) {
+    for (int guard = 0; guard < 1000 && Snake().MainBall(); ++guard) Snake().MainBall()->Hit(block);
 }
 
 namespace {

@@ -19,6 +19,7 @@ class Object;
 namespace coilrun {
 class Ball;
 class BallSnake;
+class Block;
 }  // namespace coilrun
 
 namespace coilrun::test {
@@ -50,6 +51,13 @@ protected:
     // again near the middle when the finger would leave the screen. Plays until the game is over or
     // that much game time has passed; returns the score.
     int Pilot(float seconds);
+
+    // The first tap, on the middle of the screen.
+    void StartPlay();
+    // A block from the block pool, placed and numbered.
+    Block* PlaceBlock(glm::vec3 at, int value);
+    // The head lost on `block` until no ball is left.
+    void LoseEveryBall(Block& block);
 
     engine::Object* Find(const std::string& path) const;
     bool IsShown(const std::string& path) const;
