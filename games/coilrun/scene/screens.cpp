@@ -89,7 +89,8 @@ void BuildCover(Object* cover) {
 
 void BuildPlay(Object* play) {
     auto* counter = play->AddComponent<sg::ScoreCounter>();
-    counter->textComponent = kit::Words("Score", play, Box::At({0.5f, 1}, {0, -150}, {500, 150}), "0", 120, art::kInk);
+    // Below the promotion panel's band at the top right.
+    counter->textComponent = kit::Words("Score", play, Box::At({0.5f, 1}, {0, -250}, {400, 150}), "0", 120, art::kInk);
 }
 
 void BuildGameOver(Object* over) {
