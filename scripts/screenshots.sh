@@ -35,6 +35,10 @@ shots=(
   "ballvornel_result|690|ballvornel_clear.txt|ResultCanvas/Result"
   "ballvornel_map|790|ballvornel_map.txt|Canvas/Scroll View"
   "ballvornel_map_level|820|ballvornel_map.txt|DialogCanvas/MapDialog"
+  "coilrun_cover|345|coilrun_cover.txt|Canvas/SafeArea/States/Cover"
+  "coilrun_play|470|coilrun_play.txt|Canvas/SafeArea/States/Play"
+  "coilrun_continue|840|coilrun_continue.txt|Canvas/SafeArea/Continue/ContinueOffer"
+  "coilrun_game_over|880|coilrun_game_over.txt|Canvas/SafeArea/States/GameOver"
 )
 
 cd "$(dirname "$0")/.."

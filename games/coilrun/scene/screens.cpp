@@ -94,6 +94,8 @@ void BuildPlay(Object* play) {
 }
 
 void BuildGameOver(Object* over) {
+    // The rows stay in view, dimmed, under the result; presses go through to the tap area.
+    kit::Paint(kit::Node("Backdrop", over, FillBox()), kit::Rounded({8, 8}, 0), art::kDim);
     kit::Words("GameOverTitle", over, Box::At({0.5f, 0.74f}, {0, 0}, {900, 120}), "GAME OVER", 96, art::kInk);
     auto* score = over->AddComponent<sg::ScoreCounter>();
     score->textComponent = kit::Words("FinalScore", over, Box::At({0.5f, 0.62f}, {0, 0}, {600, 200}), "0", 180, art::kAccent);

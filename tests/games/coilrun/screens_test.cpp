@@ -48,7 +48,7 @@ protected:
         std::vector<engine::Rect> buttons;
         for (engine::ui::Graphic* g : Find("Canvas")->GetComponentsInChildren<engine::ui::Graphic>(false)) {
             const engine::Object& o = g->object();
-            if (o.Name() == "TapArea" || o.Name() == "Dim") continue;  // they fill the screen on purpose
+            if (o.Name() == "TapArea" || o.Name() == "Dim" || o.Name() == "Backdrop") continue;  // they fill the screen on purpose
             const engine::Rect at = RectOf(o);
             EXPECT_TRUE(screen.Contains(at.Min() + glm::vec2(0.5f)) && screen.Contains(at.Max() - glm::vec2(0.5f)))
                 << o.Path() << " at " << at.XMin() << "," << at.YMin() << " - " << at.XMax() << "," << at.YMax();
