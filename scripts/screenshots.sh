@@ -35,6 +35,8 @@ shots=(
   "ballvornel_result|690|ballvornel_clear.txt|ResultCanvas/Result"
   "ballvornel_map|790|ballvornel_map.txt|Canvas/Scroll View"
   "ballvornel_map_level|820|ballvornel_map.txt|DialogCanvas/MapDialog"
+  "tintroll_play|830|tintroll_play.txt|Grid 06_spiral"
+  "tintroll_win|900|tintroll_win.txt|Canvas/SafeArea/Victory"
   "coilrun_cover|345|coilrun_cover.txt|Canvas/SafeArea/States/Cover"
   "coilrun_play|470|coilrun_play.txt|Canvas/SafeArea/States/Play"
   "coilrun_continue|840|coilrun_continue.txt|Canvas/SafeArea/Continue/ContinueOffer"

@@ -155,9 +155,10 @@ TEST_F(ZonesTest, WithoutACameraNoZoneContainsAnything) {
     const std::vector<TouchZoneBase*> zones{rectangle, polygon, screen, shapeZone};
     for (TouchZoneBase* zone : zones) EXPECT_FALSE(zone->ContainsScreenPoint({225, 400})) << zone->TypeName();
 
-    // A camera of the zone's own counts where there is no main one.
+    // A camera that is not tagged main is no main camera: still nothing, until it is the zone's own.
     engine::Camera* own = MakeOrthographicCamera("Own");
     own->object().SetTag("Untagged");
+    for (TouchZoneBase* zone : zones) EXPECT_FALSE(zone->ContainsScreenPoint({225, 400})) << zone->TypeName();
     for (TouchZoneBase* zone : zones) zone->cameraComponent = own;
     EXPECT_TRUE(rectangle->ContainsScreenPoint({225, 400}));
     EXPECT_TRUE(screen->ContainsScreenPoint({225, 400}));
