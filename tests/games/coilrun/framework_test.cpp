@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "coilrun_fixture.h"
+#include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/url_opener.h"
@@ -71,6 +72,36 @@ TEST_F(CoilrunTest, APartInactiveAtTheLoadIsLoadedWhenEnabledAndFromThenOnEvenWh
     Game::Instance()->Restart();
     EXPECT_EQ(probe->log, (Log{"load", "end", "load"}));
     EXPECT_FALSE(Game::Instance()->IsFirstGameLoad());
+}
+
+// A part that, told of the load, destroys another registered part and registers a new one.
+class Rearranger : public GameFramework::GameBehaviour {
+public:
+    engine::Ref<Probe> victim;
+    engine::Ref<Probe> made;
+
+protected:
+    void OnLoadGame() override {
+        if (FirstLevelStart()) return;
+        if (Probe* v = victim.get()) engine::Destroy(&v->object());
+        made = engine::Object::Create("Made")->AddComponent<Probe>();
+    }
+};
+
+TEST_F(CoilrunTest, APartDestroyedOrMadeDuringTheLoadPassIsSkippedOrJoinsAfterIt) {
+    Game& game = *Game::Instance();
+    game.restartMode = EGameRestartMode::ManagedRestart;
+    auto* rearranger = engine::Object::Create("Rearranger")->AddComponent<Rearranger>();
+    Probe* victim = engine::Object::Create("Victim")->AddComponent<Probe>();
+    rearranger->victim = victim;
+    victim->log.clear();
+    const int before = game.RegisteredCount();
+    game.Restart();
+    EXPECT_EQ(victim->log, Log{"end"}) << "destroyed before its turn in the pass: not loaded";
+    ASSERT_NE(rearranger->made.get(), nullptr);
+    EXPECT_EQ(rearranger->made->log, Log{"load"}) << "loaded once, on its creation";
+    Step();
+    EXPECT_EQ(game.RegisteredCount(), before) << "one left, one joined";
 }
 
 TEST_F(CoilrunTest, AManagedRestartEndsTheLoadThenLoadsAgainInTheCoverWithAFreshSnake) {
@@ -274,6 +305,18 @@ TEST_F(CoilrunTest, EveryGameOverCountsAGamePlayedAndTheSecondNamesItsMilestone)
     Game::Instance()->GameOver();
     EXPECT_EQ(tenjin->LastMilestone(), "2_games_played");
     EXPECT_TRUE(tenjin->ApiKey().empty()) << "no key is built in";
+}
+
+TEST_F(CoilrunTest, TheAttributionKeysComeFromTheSettingsAndNeverReachTheLog) {
+    engine::Settings::Set(TenjinKit::TenjinManager::kKeySetting, "K3Y-FROM-SETTINGS");
+    capture_.Clear();
+    Game::Instance()->Restart();
+    Step(2);
+    TenjinKit::TenjinManager* tenjin = Find("Game")->GetComponent<TenjinKit::TenjinManager>();
+    EXPECT_EQ(tenjin->ApiKey(), "K3Y-FROM-SETTINGS");
+    Game::Instance()->GameOver();
+    EXPECT_FALSE(capture_.Contains("K3Y-FROM-SETTINGS"));
+    engine::Settings::Reset();
 }
 
 }  // namespace

@@ -173,8 +173,10 @@ TEST_F(CoilrunTest, ALaterLoadPutsTheCameraBackWhereItStarted) {
     RunSeconds(2);
     EXPECT_GT(engine::Camera::Main()->transform().Position().y, start.y + 3) << "it follows the head";
     GameFramework::Game::Instance()->restartMode = GameFramework::EGameRestartMode::ManagedRestart;
+    const int waiting = BallFactory::Instance()->WaitingCount();
     GameFramework::Game::Instance()->Restart();
     EXPECT_EQ(engine::Camera::Main()->transform().Position(), start);
+    EXPECT_EQ(BallFactory::Instance()->WaitingCount(), waiting) << "the old balls went back as five were taken";
 }
 
 }  // namespace

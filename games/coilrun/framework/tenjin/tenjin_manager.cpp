@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/settings.h"
 #include "games/coilrun/framework/store/stored_count.h"
 
 namespace coilrun::TenjinKit {
 
 int TenjinManager::GamePlayedCount() {
     return GameFramework::ReadStoredCount(gamePlayedCount_keySave);
+}
+
+void TenjinManager::OnSetUp() {
+    if (apiKey.empty()) apiKey = engine::Settings::GetString(kKeySetting);
+    if (apiKey_test.empty()) apiKey_test = engine::Settings::GetString(kTestKeySetting);
 }
 
 void TenjinManager::OnGameOver() {

@@ -16,6 +16,10 @@ class TenjinManager : public GameFramework::GameBehaviour {
 public:
     static constexpr const char* gamePlayedCount_keySave = "TenjinManager_GamePlayedCount";
 
+    // Settings read when the manager is made: kKeySetting and kTestKeySetting, empty by default.
+    static constexpr const char* kKeySetting = "coilrun.attribution.key";
+    static constexpr const char* kTestKeySetting = "coilrun.attribution.test_key";
+
     std::string apiKey;
     bool useTestKey = false;
     std::string apiKey_test;
@@ -33,6 +37,7 @@ public:
     void OnApplicationPause(bool /*paused*/) override {}
 
 protected:
+    void OnSetUp() override;
     void OnGameOver() override;
     void OnBegin() override {}
     void OnBeginEnd() override {}
