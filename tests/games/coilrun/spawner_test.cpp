@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -105,6 +106,9 @@ TEST_F(Rows, OrdinaryLinesKeepTheirBlocksApartAndBarragesComeEveryTwoToFourOfThe
             EXPECT_LE(value, 20);
         }
         if (Barrage(line)) {
+            int cheapest = 1000;
+            for (auto [column, value] : line.blocks) cheapest = std::min(cheapest, value);
+            EXPECT_LE(cheapest, 2) << "a barrage always leaves a way through for half the balls, line " << i;
             if (barrages++ > 0) {
                 EXPECT_GE(ordinarySince, 2) << "line " << i;
                 EXPECT_LE(ordinarySince, 4) << "line " << i;
