@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "games/coilrun/snake/ball.h"
 #include "games/coilrun/snake/ball_snake.h"
+#include "games/coilrun/steering/ball_movement_controller.h"
 #include "games/coilrun/steering/ball_movement_manager.h"
 #include "games/coilrun/steering/game_stick.h"
 
@@ -65,6 +66,20 @@ TEST_F(CoilrunTest, DraggingPastTheSideHoldsTheHeadThereAndReversingMovesItBackA
     RunSeconds(1);
     EXPECT_NEAR(HeadAt().x, limit - 5, 0.1f) << "a centimetre back from the side is five units in";
     Up(finger);
+}
+
+TEST_F(CoilrunTest, MovingSidewaysAtFiveUnitsASecondSlowsTheClimbToThreeQuarters) {
+    BallMovementManager::Instance()->maxSpeedRectification = false;  // the head keeps its top sideways speed
+    StartPlay();
+    RunSeconds(1);
+    const glm::vec2 start{225, 240};
+    Down(start);
+    Move(start + glm::vec2(260, 0));
+    RunSeconds(0.6f);
+    const Ball_MovementController& head = *Snake().MainBall()->movementController;
+    ASSERT_NEAR(head.Rigidbody()->Velocity().x, 5, 1e-3f) << "still on its way to the side";
+    EXPECT_NEAR(head.VerticalVelocity(), 0.75f * 5, 0.05f);
+    Up(start);
 }
 
 TEST_F(CoilrunTest, ANewTouchStopsTheHeadWhichThenClimbsAgain) {
