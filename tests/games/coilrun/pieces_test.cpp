@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "coilrun_fixture.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
+#include "engine/platform/device_info.h"
 #include "engine/render/camera.h"
 #include "games/coilrun/field/bar.h"
 #include "games/coilrun/field/block.h"
@@ -19,6 +22,7 @@
 #include "games/coilrun/field/spawner.h"
 #include "games/coilrun/framework/ads/ads_call_manager.h"
 #include "games/coilrun/framework/ads/ads_caller.h"
+#include "games/coilrun/framework/ads/ads_caller_selector.h"
 #include "games/coilrun/framework/game/game.h"
 #include "games/coilrun/framework/simple_game/continue_manager.h"
 #include "games/coilrun/framework/simple_game/shop_button_idle_state.h"
@@ -105,6 +109,33 @@ TEST_F(CoilrunTest, WithoutAProviderTheAdLayerShowsNothingAndAnswersNoRewardedAd
     calls->ShowRewardedAd([&](bool paid) { answered = paid; });
     caller->NotifyRewardAdEnd(true);
     EXPECT_TRUE(answered) << "a provider's answer reaches the caller's handler";
+}
+
+TEST_F(CoilrunTest, ASelectorPicksTheProviderOnItsObjectOnlyOnTheListedPlatforms) {
+    engine::Object::Create("AdsCalls")->AddComponent<AdsKit::AdsCallManager>();
+    const std::string platform = engine::DeviceInfo::Platform();
+    struct Case {
+        std::vector<std::string> platforms;
+        bool invert;
+        bool selects;
+    };
+    for (const Case& c : {Case{{"Desktop"}, false, true}, {{"Android", "IPhonePlayer"}, false, false},
+                          {{"Android"}, true, true}, {{"Desktop"}, true, false}}) {
+        engine::DeviceInfo::SetPlatform("Desktop");
+        engine::Object* o = engine::Object::Create("Provider");
+        o->SetActive(false);
+        auto* caller = o->AddComponent<AdsKit::AdsCaller>();
+        auto* selector = o->AddComponent<AdsKit::AdsCallerSelector_ByRuntimePlatform>();
+        selector->runtimePlatforms = c.platforms;
+        selector->invert = c.invert;
+        AdsKit::AdsCallManager::Instance()->Select(nullptr);
+        o->SetActive(true);
+        Step();
+        EXPECT_EQ(AdsKit::AdsCallManager::Instance()->Caller() == caller, c.selects) << c.platforms.front() << " " << c.invert;
+        engine::Destroy(o);
+        Step();
+    }
+    engine::DeviceInfo::SetPlatform(platform);
 }
 
 TEST_F(CoilrunTest, WithoutTheAdvertisingFacadeThereIsNoOfferAndTheGameOverIsConfirmed) {
