@@ -14,7 +14,10 @@
 #include "engine/physics3d/carried_solver.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/collision_groups.h"
+#include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/joint.h"
+#include "engine/physics3d/reach.h"
+#include "engine/physics3d/swept_world.h"
 #include "engine/physics3d/world_pose.h"
 #include "engine/tree/world.h"
 
@@ -52,12 +55,22 @@ Motion MotionBetween(const glm::vec3& fromPosition, const glm::quat& fromRotatio
     return {turn, toPosition - turn * fromPosition};
 }
 
-bool IsJump(const glm::vec3& from, const glm::vec3& to, const glm::quat& turn) {
-    glm::vec3 d = to - from;
+// A shape turned by its parent travels far at the rim: the move counts from the parent's origin too,
+// carried by the same motion, whichever moved less.
+bool IsJump(const glm::vec3& from, const glm::vec3& to, const Motion& motion, const Transform& moved,
+            ParentFrameCache& parents) {
     float distance = Physics::JumpDistance();
-    if (glm::dot(d, d) > distance * distance) return true;
+    glm::vec3 d = to - from;
+    if (glm::dot(d, d) > distance * distance) {
+        const Transform* parent = moved.Parent();
+        if (!parent) return true;
+        glm::vec3 origin(parents.Of(*parent).matrix[3]);
+        glm::vec3 before = glm::inverse(motion.turn) * (origin - motion.shift);
+        d = origin - before;
+        if (glm::dot(d, d) > distance * distance) return true;
+    }
     // A turn by angle a has |w| = cos(a / 2).
-    return std::fabs(turn.w) < std::cos(glm::radians(Physics::JumpAngle()) * 0.5f);
+    return std::fabs(motion.turn.w) < std::cos(glm::radians(Physics::JumpAngle()) * 0.5f);
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
@@ -94,11 +107,11 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 
 Physics3DWorld::Physics3DWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ReachDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<CarriedSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          configuration_.get())) {
     // Only awake objects move, so only their bounds need refreshing each step.
     world_->setForceUpdateAllAabbs(false);
     gravity_ = Physics::Gravity();
@@ -184,7 +197,14 @@ void Physics3DWorld::OnFixedStep(float step) {
     SyncBodies(step);
     SyncLoneColliders();
     ActJoints(step);
+    dispatcher_->BeginStep(step);
     world_->stepSimulation(step, 0, step);
+    world_->FinishSweeps();
+    MoveCarried();
+    dynamic_.clear();
+    for (Body* body : bodies_)
+        if (!body->kinematicApplied_) dynamic_.push_back(body->rigidBody_.get());
+    KeepSpheresOutOfBoxes(*dispatcher_, *broadphase_, dynamic_);
     aabbsFresh_ = false;
     WriteBack();
     CollectContacts();
@@ -211,9 +231,14 @@ void Physics3DWorld::ApplyGravity() {
 void Physics3DWorld::SyncBodies(float step) {
     std::vector<Collider*> rebuild;
     ParentFrameCache parents;  // nothing is written during the pass
+    carried_.clear();
+    sharedCarry_ = nullptr;
+    carriesDiffer_ = looseBodies_ = false;
+    std::vector<std::pair<Body*, btTransform>> moved;  // kinematic bodies, swept once the pass knows
     for (Body* body : bodies_) {
         ProxyInfo& info = body->info_;
         info.movedByWrite = info.carried = false;
+        info.reachBefore = std::exchange(info.reach, 0.0f);
         btRigidBody& rb = *body->rigidBody_;
         WorldPose pose = PoseOf(body->transform(), parents);
         if (pose.scale != body->scale_) body->scale_ = pose.scale;
@@ -236,18 +261,21 @@ void Physics3DWorld::SyncBodies(float step) {
             glm::vec3 fromPosition = ToGlm(now.getOrigin());
             Motion motion =
                 MotionBetween(fromPosition, ToGlm(now.getRotation()), pose.position, pose.rotation);
-            bool jump =
-                std::exchange(body->jumpNext_, false) || IsJump(fromPosition, pose.position, motion.turn);
+            bool jump = std::exchange(body->jumpNext_, false) ||
+                        IsJump(fromPosition, pose.position, motion, body->transform(), parents);
             btTransform to = ToBt(pose.position, pose.rotation);
-            rb.setWorldTransform(to);
-            if (body->kinematicApplied_) {
-                // Bullet derives a kinematic body's velocity from its last pose to this one.
-                if (jump) rb.setInterpolationWorldTransform(to);
-                info.movedByWrite = !jump;
-            } else {
-                // Teleported; the velocity is kept.
+            if (jump) {
+                // Teleported; a dynamic body keeps its velocity.
+                rb.setWorldTransform(to);
                 rb.setInterpolationWorldTransform(to);
-                info.carried = !jump;
+            } else if (body->kinematicApplied_) {
+                info.reach = SweepReach(info, fromPosition, pose.position, motion.turn);
+                moved.emplace_back(body, to);
+                info.movedByWrite = true;
+            } else {
+                // Moved along after the step, keeping its velocity.
+                carried_.push_back(body);
+                info.carried = true;
             }
             info.motionTurn = motion.turn;
             info.motionShift = motion.shift;
@@ -259,15 +287,25 @@ void Physics3DWorld::SyncBodies(float step) {
         // Held for the first step, when the colliders that entered with the body give it its inertia.
         body->ApplyHeldPushes();
         if (!body->kinematicApplied_) {
+            if (!info.carried)
+                looseBodies_ = true;
+            else if (!sharedCarry_)
+                sharedCarry_ = &info;
+            else if (!SameMotion(*sharedCarry_, info))
+                carriesDiffer_ = true;
+            info.reach = BodyReach(rb, info, step);
             body->preStepVelocity_ = ToGlm(rb.getLinearVelocity());
-            if (body->continuous_) {
-                body->preStepPosition_ = ToGlm(rb.getWorldTransform().getOrigin());
-                body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
-            }
+            info.stepStart = ToGlm(rb.getWorldTransform().getOrigin());
+            body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
             if (body->dampingStep_ != step) body->ApplyDamping(step);
         }
     }
+    for (auto& [body, to] : moved) world_->Sweep(*body->rigidBody_, to, Widens(body->info_));
     for (Collider* c : rebuild) Rebuild(*c);
+}
+
+bool Physics3DWorld::Widens(const ProxyInfo& mover) const {
+    return looseBodies_ || carriesDiffer_ || (sharedCarry_ && !SameMotion(*sharedCarry_, mover));
 }
 
 bool Physics3DWorld::SyncChild(Body& body, Collider& c, const glm::vec3& bodyPosition,
@@ -293,6 +331,7 @@ void Physics3DWorld::SyncLoneColliders() {
     for (Collider* c : lone_) {
         ProxyInfo& info = c->aloneInfo_;
         info.movedByWrite = false;
+        info.reachBefore = std::exchange(info.reach, 0.0f);
         WorldPose pose = PoseOf(c->transform(), parents);
         if (pose.scale != c->shapeScale_) {
             rebuild.push_back(c);
@@ -308,11 +347,16 @@ void Physics3DWorld::SyncLoneColliders() {
         }
         if (!written) continue;
         Motion motion = MotionBetween(c->syncedPosition_, c->syncedRotation_, position, pose.rotation);
-        jump = jump || c->trigger_ || IsJump(c->syncedPosition_, position, motion.turn);
+        jump = jump || c->trigger_ || IsJump(c->syncedPosition_, position, motion, c->transform(), parents);
         btRigidBody& rb = *c->alone_;
         btTransform to = ToBt(position, pose.rotation);
-        rb.setWorldTransform(to);
-        if (jump) rb.setInterpolationWorldTransform(to);
+        if (jump) {
+            rb.setWorldTransform(to);
+            rb.setInterpolationWorldTransform(to);
+        } else {
+            info.reach = SweepReach(info, c->syncedPosition_, position, motion.turn);
+            world_->Sweep(rb, to, Widens(info));
+        }
         info.movedByWrite = !jump;
         info.motionTurn = motion.turn;
         info.motionShift = motion.shift;
@@ -321,6 +365,22 @@ void Physics3DWorld::SyncLoneColliders() {
         c->syncedRotation_ = pose.rotation;
     }
     for (Collider* c : rebuild) Rebuild(*c);
+}
+
+void Physics3DWorld::MoveCarried() {
+    // As if teleported with its ancestor before the step: the start moves along, what the step added to
+    // it is kept as it was, in the world.
+    for (Body* body : carried_) {
+        btRigidBody& rb = *body->rigidBody_;
+        btTransform& pose = rb.getWorldTransform();
+        const ProxyInfo& info = body->info_;
+        const btQuaternion turn = ToBt(info.motionTurn);
+        const btVector3 start = ToBt(info.stepStart);
+        pose.setOrigin(quatRotate(turn, start) + ToBt(info.motionShift) + (pose.getOrigin() - start));
+        pose.setBasis(btMatrix3x3(turn) * pose.getBasis());
+        rb.setInterpolationWorldTransform(pose);
+    }
+    carried_.clear();
 }
 
 void Physics3DWorld::SyncForQuery() {
@@ -460,7 +520,7 @@ void Physics3DWorld::SweepTriggers() {
         btRigidBody& rb = *body->rigidBody_;
         if (!body->continuous_ || body->kinematicApplied_ || !rb.isActive() || body->children_.empty())
             continue;
-        btTransform from = ToBt(body->preStepPosition_, body->preStepRotation_);
+        btTransform from = ToBt(body->info_.stepStart, body->preStepRotation_);
         const btTransform& to = rb.getWorldTransform();
         // Discrete detection already sees a body that moved less than its own size.
         if ((to.getOrigin() - from.getOrigin()).length() < rb.getCcdSweptSphereRadius()) continue;
@@ -904,6 +964,7 @@ void Physics3DWorld::AddLone(Collider& c) {
     c.aloneInfo_ = ProxyInfo{};
     c.aloneInfo_.body = c.body_;
     c.aloneInfo_.collider = &c;
+    TakeShapeFacts(c.aloneInfo_, *c.shape_, gContactBreakingThreshold);
     rb.setUserPointer(&c.aloneInfo_);
     int group = collision_groups::LoneGroup(c.trigger_, c.body_ != nullptr);
     world_->addRigidBody(&rb, group, collision_groups::LoneMask(group));
@@ -967,6 +1028,7 @@ void Physics3DWorld::UseBestShape(Body& body) {
         if (only.syncedPosition_ == glm::vec3(0) && only.syncedRotation_ == glm::quat(1, 0, 0, 0))
             shape = only.shape_.get();
     }
+    TakeShapeFacts(body.info_, *shape, gContactBreakingThreshold);
     btRigidBody& rb = *body.rigidBody_;
     if (rb.getCollisionShape() == shape) return;
     rb.setCollisionShape(shape);
@@ -999,6 +1061,10 @@ void Physics3DWorld::SetBodiesIgnoreEachOther(Body& a, Body& b, bool ignore) {
     ra.setIgnoreCollisionCheck(&rb, ignore);
     rb.setIgnoreCollisionCheck(&ra, ignore);
     CleanPairs(ra);  // a kept manifold would go on reporting the contact
+}
+
+btDiscreteDynamicsWorld& Physics3DWorld::bullet() {
+    return *world_;
 }
 
 btRigidBody& Physics3DWorld::RigidBodyOf(Body& body) {
