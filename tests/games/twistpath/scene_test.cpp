@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
@@ -9,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/input/touch_listener.h"
 #include "games/twistpath/play/game_mgr.h"
@@ -113,6 +116,22 @@ TEST_F(TwistpathTest, ThreeMazesStoreTheNextLevelBeforeTheFinishMenu) {
     EXPECT_EQ(TextOf("Canvas/Bar/Level"), "Level 2");
     EXPECT_EQ(Levels().GetScore(), 3 * 200);  // the score carries over within the visit
     EXPECT_TRUE(MazeAt(0).IsActive());
+}
+
+TEST_F(TwistpathTest, EveryFinishOfAVisitFiresTheConfettiFromTheFirstOn) {
+    Pool& confetti = *Find("Canvas/Confetti")->GetComponent<Pool>();
+    for (int finish = 0; finish < 2; ++finish) {
+        ClearSubLevel();
+        ClearSubLevel();
+        EmptyMaze();
+        EXPECT_TRUE(confetti.Used().empty()) << "finish " << finish;
+        RunSeconds(0.3f + 1.5f);
+        ASSERT_TRUE(IsShown("Canvas/FinishMenu"));
+        EXPECT_EQ(confetti.Used().size(), 200u) << "finish " << finish;
+        RunSeconds(2.5f);
+        EXPECT_TRUE(confetti.Used().empty()) << "finish " << finish;
+        ASSERT_TRUE(Click("Continue"));
+    }
 }
 
 TEST_F(TwistpathTest, FinishingLevelFiveAnnouncesMoreBalls) {
@@ -226,6 +245,33 @@ TEST_F(TwistpathTest, StoredRecordsAreReadSoundly) {
     EXPECT_EQ(TextOf("Canvas/FinishMenu/Best"), "best: 77");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(Levels().GetScore(), 0);
+}
+
+TEST_F(TwistpathTest, AStoredLevelPastTheHighestPlaysTheHighest) {
+    StoreLevel(std::numeric_limits<int>::max());
+    Reload();
+    EXPECT_EQ(Levels().GetLevel(), StoredRecords::kMaxLevel);
+    EXPECT_EQ(MazeAt(0).BallsList().size(), 500u);
+    EXPECT_EQ(TextOf("Canvas/Bar/Level"), "Level 100000");
+    ClearSubLevel();
+    ClearSubLevel();
+    EmptyMaze();
+    RunSeconds(2);
+    EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kLevel), StoredRecords::kMaxLevel);  // the highest stays
+}
+
+// The score texts and the level caption stay inside their boxes however long their numbers grow.
+TEST_F(TwistpathTest, LongScoresShrinkToTheirBoxes) {
+    auto* score = Find("Canvas/FinishMenu/Score")->GetComponent<engine::ui::Text>();
+    const int designed = score->FontSize();
+    Levels().AddScore(int64_t{123456789012345});
+    Step();
+    for (const char* path : {"Canvas/StartMenu/Score", "Canvas/GameMenu/Score", "Canvas/FinishMenu/Score"}) {
+        auto* text = Find(path)->GetComponent<engine::ui::Text>();
+        EXPECT_EQ(text->GetText(), "123456789012345") << path;
+        EXPECT_LE(text->PreferredWidth(), text->GetRectTransform().Size().x) << path;
+    }
+    EXPECT_LT(score->FontSize(), designed);
 }
 
 TEST_F(TwistpathTest, PopUpsShowTheLastValueOncePerInterval) {
