@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -23,7 +24,11 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/bullet_convert.h"
+#include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/proxy_info.h"
+#include "engine/physics3d/reach.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
@@ -37,12 +42,14 @@
 #include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/scene/templates.h"
+#include "games/twistpath/scene/world_build.h"
 #include "games/twistpath/twistpath.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using bench::Median;
+using engine::bullet::ToGlm;
 using twistpath::templates::BallTuning;
 
 constexpr int kLevel = 106;  // 500 balls
@@ -92,7 +99,8 @@ public:
 };
 
 // The scene's maze and chain straight on Bullet: the walls as kinematic boxes that follow the angle
-// given each step and push the balls, the springs applied by hand.
+// given each step and push the balls, the springs applied by hand, with the contact rules the engine
+// gives them.
 class RawMaze {
 public:
     explicit RawMaze(const twistpath::LevelLayout& layout) {
@@ -100,7 +108,9 @@ public:
             AddWall({p.position.x, p.position.y, 0},
                     glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
                     {p.length, p.depth, twistpath::MazePart::kThickness});
-        for (float z : {-2.75f, 2.75f}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, 0.5f});
+        const float keeper = twistpath::kKeeperThickness;
+        const float keeperZ = twistpath::MazePart::kThickness / 2 + keeper / 2;
+        for (float z : {-keeperZ, keeperZ}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, keeper});
         const int n = layout.ballsCnt;
         const int side = twistpath::BallRules::BlobSide(n);
         const float scale = twistpath::BallRules::BallScale(side);
@@ -121,22 +131,50 @@ public:
             raw_.world.addRigidBody(body.get());
             raw_.balls.push_back(std::move(body));
         }
+        ballInfo_.resize(raw_.balls.size());
+        for (size_t i = 0; i < raw_.balls.size(); ++i) {
+            engine::TakeShapeFacts(ballInfo_[i], *raw_.sphere, gContactBreakingThreshold);
+            ballInfo_[i].innerRadius = radius_;
+            raw_.balls[i]->setUserPointer(&ballInfo_[i]);
+            balls_.push_back(raw_.balls[i].get());
+        }
+        wallInfo_.resize(raw_.walls.size());
+        for (size_t i = 0; i < raw_.walls.size(); ++i) {
+            engine::TakeShapeFacts(wallInfo_[i], *raw_.shapes[i], gContactBreakingThreshold);
+            raw_.walls[i]->setUserPointer(&wallInfo_[i]);
+        }
     }
-    void Step(float degrees, float step) {
+    __attribute__((noinline)) void Step(float degrees, float step) {
         const bool turned = degrees != angle_;
         angle_ = degrees;
         const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
         for (size_t i = 0; i < raw_.walls.size(); ++i) {
-            const btTransform t = at * raw_.local[i];
-            raw_.walls[i]->setWorldTransform(t);
-            raw_.walls[i]->setInterpolationWorldTransform(t);
+            engine::ProxyInfo& info = wallInfo_[i];
+            info.reachBefore = std::exchange(info.reach, 0.0f);
+            info.movedByWrite = turned;
+            if (!turned) continue;
+            // Swept over the step from where it stands to its place at the new angle.
+            btRigidBody& wall = *raw_.walls[i];
+            const btTransform from = wall.getWorldTransform();
+            const btTransform to = at * raw_.local[i];
+            info.motionTurn = ToGlm(to.getRotation() * from.getRotation().inverse());
+            info.motionShift = ToGlm(to.getOrigin()) - info.motionTurn * ToGlm(from.getOrigin());
+            info.reach = engine::SweepReach(info, ToGlm(from.getOrigin()), ToGlm(to.getOrigin()), info.motionTurn);
+            raw_.world.Sweep(wall, to, true);
         }
-        for (auto& b : raw_.balls) {
-            b->setLinearVelocity(b->getLinearVelocity() / (1 + BallTuning::kDrag * step));
-            if (turned) b->activate();
+        for (size_t i = 0; i < raw_.balls.size(); ++i) {
+            btRigidBody& b = *raw_.balls[i];
+            b.setLinearVelocity(b.getLinearVelocity() / (1 + BallTuning::kDrag * step));
+            if (turned) b.activate();
+            engine::ProxyInfo& info = ballInfo_[i];
+            info.reachBefore = std::exchange(info.reach, engine::BodyReach(b, info, step));
+            info.stepStart = ToGlm(b.getWorldTransform().getOrigin());
         }
         for (size_t i = 0; i + 1 < raw_.balls.size(); ++i) Spring(*raw_.balls[i], *raw_.balls[i + 1]);
+        raw_.dispatcher.BeginStep(step);
         raw_.world.stepSimulation(step, 0, step);
+        raw_.world.FinishSweeps();
+        engine::KeepSpheresOutOfBoxes(raw_.dispatcher, raw_.broadphase, balls_);
     }
 
 private:
@@ -169,6 +207,8 @@ private:
     }
 
     RawBulletWorld raw_;
+    std::vector<engine::ProxyInfo> wallInfo_, ballInfo_;
+    std::vector<btRigidBody*> balls_;
     float radius_ = 0;
     float angle_ = 0;
 };
