@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/core/animation_curve.h"
 
 namespace engine {
 

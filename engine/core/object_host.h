@@ -19,6 +19,7 @@ class Trackable;
 class ObjectHost : public LiveInstance<ObjectHost> {
 public:
     virtual Scene& SceneForNewRoots() = 0;  // the scene being built, else the active, else survivors
+    virtual Scene* BuildingScene() const = 0;  // while a scene's builder runs, that scene
     virtual Scene* ActiveScene() const = 0;
     virtual Scene& PersistentScene() = 0;
 

@@ -90,6 +90,11 @@ Scene* SceneManager::ActiveScene() {
     return ObjectHost::Current().ActiveScene();
 }
 
+Scene* SceneManager::BuildingScene() {
+    ObjectHost* host = ObjectHost::TryCurrent();
+    return host ? host->BuildingScene() : nullptr;
+}
+
 std::string SceneManager::ActiveSceneName() {
     Scene* s = ActiveScene();
     return s ? s->Name() : std::string();

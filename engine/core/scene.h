@@ -66,6 +66,9 @@ public:
     static void ReloadActiveScene();
     static Scene* ActiveScene();
     static std::string ActiveSceneName();
+    // The scene whose builder is running, so that code called from a builder can find what was built
+    // before it; none outside a build.
+    static Scene* BuildingScene();
 
     // After the new scene's create and enable hooks, before its first-frame hooks. The listener
     // belongs to its owner (a component or object) and is dropped when the owner is destroyed.

@@ -58,7 +58,7 @@ public:
     // Scenes.
     Scene* ActiveScene() const override { return active_.get(); }
     Scene& PersistentScene() override { return *persistent_; }
-    Scene* BuildingScene() const { return building_; }
+    Scene* BuildingScene() const override { return building_; }
     Scene& SceneForNewRoots() override;
     void BuildScene(int buildIndex);
     void RequestLoad(int buildIndex, std::shared_ptr<AsyncLoad> async) override;

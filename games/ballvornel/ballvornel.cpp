@@ -18,14 +18,16 @@ void RegisterTemplates() {
 }
 
 void RegisterWithLauncher() {
-    launcher::GameEntry entry;
-    entry.index = launcher::MainAll::kPlayBallVornel;
-    entry.scene = kSceneName;
-    entry.physics = kPhysics;
-    entry.continueEntry = [] {
-        if (ContinuePanel* panel = ContinuePanel::Current()) panel->VideoRW();
-    };
-    launcher::GameRegistry::Register(std::move(entry));
+    // Nothing is kept across scenes for the back action; the step and gravity go back to the defaults.
+    launcher::GameRegistry::Register({
+        .index = launcher::MainAll::kPlayBallVornel,
+        .scene = kSceneName,
+        .continueEntry =
+            [] {
+                if (ContinuePanel* panel = ContinuePanel::Current()) panel->VideoRW();
+            },
+        .physics = kPhysics,
+    });
 }
 
 void RegisterScenes() {

@@ -26,8 +26,7 @@ void RegisterWithLauncher() {
         // The slow motion of a death or of the continue offer ends with the game.
         .backCleanup = [] { engine::Time::SetTimeScale(1); },
         // The music survives the game's reloads, not the way back.
-        .backRemoves = std::vector<std::string>{kMusicObject},
-        .rewardDispatched = true,
+        .backRemoves = {kMusicObject},
     });
 }
 

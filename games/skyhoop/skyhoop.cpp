@@ -22,9 +22,7 @@ void RegisterWithLauncher() {
         .scene = kLaunchScene,
         .continueEntry = [] { ContinuePage::VideoRW(); },
         .backCleanup = CleanUpStatics,
-        .backRemoves =
-            std::vector<std::string>{App::kObjectName, App::kDataObjectName, App::kStatsObjectName},
-        .rewardDispatched = true,
+        .backRemoves = {App::kObjectName, App::kDataObjectName, App::kStatsObjectName},
     });
 }
 

@@ -134,8 +134,6 @@ void RegisterWithLauncher() {
             [] {
                 if (UIManager* ui = UIManager::Instance()) ui->VideoRW();
             },
-        .backRemoves = std::vector<std::string>{},
-        .rewardDispatched = true,
     });
 }
 

@@ -9,10 +9,12 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "launcher/services/main_all.h"
-#include "launcher/services/views/glyphs.h"
 #include "launcher/services/views/palette.h"
 
 namespace launcher {
+
+namespace kit = engine::ui::kit;
+
 namespace {
 
 using engine::Color;
@@ -23,7 +25,7 @@ engine::Object* Shape(engine::Object* icon, float side, std::shared_ptr<const en
                       glm::vec2 centre, glm::vec2 size, Color color, float degrees = 0) {
     engine::Object* o = kit::Node("Shape", icon, kit::Box::At({0.5f, 0.5f}, centre * side, size * side));
     if (degrees != 0) o->transform().SetLocalEulerAngles({0, 0, degrees});
-    kit::Paint(o, std::move(sprite), color)->SetRaycastTarget(false);
+    kit::Paint(o, std::move(sprite), color);
     return o;
 }
 
@@ -121,7 +123,7 @@ void Tintroll(engine::Object* icon, float s, Color deep) {
 void Coilrun(engine::Object* icon, float s, Color deep) {
     engine::Object* block =
         Shape(icon, s, kit::Rounded({0.42f, 0.32f}, 0.07f), {0.2f, 0.3f}, {0.42f, 0.32f}, kWhite);
-    kit::Label(kit::Fill("Digit", block), "5", static_cast<int>(0.24f * s), true, deep);
+    kit::Label(kit::Fill("Digit", block), "5", static_cast<int>(0.24f * s), deep);
     const glm::vec2 body[] = {
         {-0.02f, -0.02f}, {-0.16f, -0.14f}, {-0.1f, -0.3f}, {0.06f, -0.38f}, {0.22f, -0.42f}};
     for (int i = 4; i >= 0; --i)

@@ -17,8 +17,6 @@
 namespace launcher {
 namespace {
 
-engine::Ref<AdsAll> g_instance;
-
 // Slots counted from 0: the 2nd and 8th go to the rate prompt, the 3rd to the own offer.
 constexpr int kRateSlotA = 1;
 constexpr int kRateSlotB = 7;
@@ -40,12 +38,8 @@ void ShowOwnOffer() {
 
 }  // namespace
 
-AdsAll* AdsAll::Instance() {
-    return g_instance.get();
-}
-
 void AdsAll::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     engine::Log::SetEnabled(false);
     AdsPump::Current().Network().InitializeMediationAdapter("partner-network");
 }
@@ -151,9 +145,7 @@ void AdsAll::GoToStore() {
 }
 
 void AdsAll::DispatchReward() {
-    int index = MainAll::IndexGame();
-    if (!MainAll::RewardDispatched(index)) return;
-    const GameEntry* entry = GameRegistry::Find(index);
+    const GameEntry* entry = GameRegistry::Find(MainAll::IndexGame());
     if (entry && entry->continueEntry) entry->continueEntry();
 }
 

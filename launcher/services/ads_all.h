@@ -7,18 +7,16 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace launcher {
 
-class AdsAll : public engine::Component {
+class AdsAll : public engine::SingleInstance<AdsAll> {
 public:
     static constexpr const char* kFirstTimeToPlayKey = "FIRSTTIMETOPLAYZZZ";
     static constexpr const char* kFirstInterstitialKey = "AdsManager_FirstInterstitial8";
     static constexpr const char* kNoVideoMessage = "No Video available! Check Wifi";
-
-    static AdsAll* Instance();
 
     void ShowInterstitial();
     void ShowInterstitialNoDelay();

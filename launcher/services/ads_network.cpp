@@ -14,8 +14,6 @@
 namespace launcher {
 namespace {
 
-engine::Ref<AdsNetwork> g_instance;
-
 constexpr float kSecondDestroyDelay = 5.0f;
 
 }  // namespace
@@ -23,12 +21,8 @@ constexpr float kSecondDestroyDelay = 5.0f;
 AdsNetwork::AdsNetwork() = default;
 AdsNetwork::~AdsNetwork() = default;
 
-AdsNetwork* AdsNetwork::Instance() {
-    return g_instance.get();
-}
-
 void AdsNetwork::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void AdsNetwork::OnStart() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/ads/ad_request.h"
-#include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -19,12 +19,10 @@ class RewardedVideoAd;
 
 namespace launcher {
 
-class AdsNetwork : public engine::Component {
+class AdsNetwork : public engine::SingleInstance<AdsNetwork> {
 public:
     AdsNetwork();
     ~AdsNetwork() override;
-
-    static AdsNetwork* Instance();
 
     void RequestBanner();
     void ShowBaner();

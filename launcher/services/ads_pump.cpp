@@ -1,6 +1,6 @@
 #include "launcher/services/ads_pump.h"
 
-#include "engine/runtime/runtime.h"
+#include "engine/tree/world.h"
 
 namespace launcher {
 
@@ -11,7 +11,7 @@ void AdsPump::OnFrameStart(float unscaledDeltaTime) {
 }
 
 AdsPump& AdsPump::Current() {
-    return engine::Runtime::Current().System<AdsPump>();
+    return engine::World::Current().System<AdsPump>();
 }
 
 bool AdsPump::Script(std::string_view word) {

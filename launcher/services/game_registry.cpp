@@ -21,6 +21,10 @@ bool GameRegistry::Register(GameEntry entry) {
         engine::Log::Error("GameRegistry: no game has index " + std::to_string(entry.index));
         return false;
     }
+    if (entry.scene.empty()) {
+        engine::Log::Error("GameRegistry: the entry of game " + std::to_string(entry.index) + " names no scene");
+        return false;
+    }
     Entries()[entry.index] = std::move(entry);
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // What each game tells the launcher about itself, by game index. The launcher reaches the games only
-// through this table, so it never includes a game header; a game that is not built has no entry, and
-// the launcher then uses what it knows of that game itself (MainAll's table).
+// through this table, so it never includes a game header, and it knows no fact of a game itself: a
+// game that is not built has no entry, and its menu entry opens the launcher's "coming soon" screen.
 //
-// A new game registers from games/<name>/<name>.cpp, in <name>::RegisterWithLauncher() (which the
-// build calls for every folder under games/):
+// A game registers from games/<name>/<name>.cpp, in <name>::RegisterWithLauncher() (which the build
+// calls for every folder under games/), naming the fields it needs in this order:
 //
 //     launcher::GameRegistry::Register({
 //         .index = launcher::MainAll::kPlayFloatara,   // which menu entry starts it
@@ -12,12 +12,12 @@
 //         .continueEntry = [] { ... },                 // resumes a run after a paid rewarded video
 //         .backCleanup = [] { ... },                   // what the back action clears beyond names
 //         .physics = launcher::GamePhysics{0.005f, -98.1f},  // when it needs other than the defaults
-//         .backRemoves = std::vector<std::string>{"_GameConfig"},  // destroyed by name on the way back
-//         .rewardDispatched = false,                   // when a paid video resumes nothing
+//         .backRemoves = {"_GameConfig"},              // destroyed by name on the way back
 //     });
 //
-// Every field after the scene may be left out: an unset fact is the launcher's default for that index,
-// so registering a game that the launcher already knows changes nothing until the game says otherwise.
+// Every field after the scene may be left out: a game without a continue entry gets nothing from a
+// paid video, one without physics plays with the launcher's settings, one without removals keeps
+// nothing across scenes.
 
 #include <functional>
 #include <optional>
@@ -32,23 +32,22 @@ namespace launcher {
 struct GameEntry {
     int index = -1;
     std::string scene = {};
-    // Resumes the run after a paid rewarded video; empty when the game offers none. The game checks
-    // that its receiver still exists: the call may come after its scene is gone.
+    // Resumes the run after a paid rewarded video; empty when a paid video has nothing to resume.
+    // The game checks that its receiver still exists: the call may come after its scene is gone.
     std::function<void()> continueEntry = {};
     // What the back action clears for this game beyond the objects it destroys by name.
     std::function<void()> backCleanup = {};
-    // The physics its entry applies before the scene loads; unset with no launcher default, the
-    // launcher's settings (step 0.02 s, gravity -9.81) stay.
+    // The physics its entry applies before the scene loads; unset, the launcher's settings (step
+    // 0.02 s, gravity -9.81) stay.
     std::optional<GamePhysics> physics = {};
     // The root objects the back action destroys by name, which the game keeps across scene loads.
-    std::optional<std::vector<std::string>> backRemoves = {};
-    // Whether a paid rewarded video calls continueEntry.
-    std::optional<bool> rewardDispatched = {};
+    std::vector<std::string> backRemoves = {};
 };
 
 class GameRegistry {
 public:
-    // A second entry for the same index replaces the first. An index outside 0..6 is logged and refused.
+    // A second entry for the same index replaces the first. An index outside 0..6, or an entry that
+    // names no scene, is logged and refused.
     static bool Register(GameEntry entry);
     // None when the game has not registered.
     static const GameEntry* Find(int index);

@@ -9,7 +9,6 @@
 
 namespace launcher {
 namespace {
-engine::Ref<InterMyAds> g_current;
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (!label) return;
@@ -18,11 +17,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 }
 
 }  // namespace
-
-InterMyAds* InterMyAds::GetInstance() {
-    if (!g_current) g_current = engine::FindObjectOfType<InterMyAds>(true);
-    return g_current.get();
-}
 
 void InterMyAds::SetWidgets(engine::ui::Image* icon, engine::ui::Text* description, engine::ui::Text* name,
                             engine::ui::Text* closeLabel) {
@@ -33,7 +27,7 @@ void InterMyAds::SetWidgets(engine::ui::Image* icon, engine::ui::Text* descripti
 }
 
 void InterMyAds::OnCreate() {
-    g_current = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void InterMyAds::OnStart() {

@@ -2,8 +2,8 @@
 // The own full-screen offer: icon and name of the next promoted app that is not installed, an install
 // button, and a close button that works after a 3 s countdown. Each offer advances to the next app.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine::ui {
 class Image;
@@ -12,12 +12,12 @@ class Text;
 
 namespace launcher {
 
-class InterMyAds : public engine::Component {
+class InterMyAds : public engine::SingleInstance<InterMyAds> {
 public:
     static constexpr float kCloseSeconds = 3.0f;
 
     // The registered offer, else the first one found in the loaded scenes (which is then kept).
-    static InterMyAds* GetInstance();
+    static InterMyAds* GetInstance() { return InstanceOrFound(); }
 
     void SetWidgets(engine::ui::Image* icon, engine::ui::Text* description, engine::ui::Text* name,
                     engine::ui::Text* closeLabel);

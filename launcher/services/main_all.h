@@ -1,14 +1,13 @@
 #pragma once
 // The launcher menu's entries: each sets the game index, applies the physics the game needs, loads the
 // game's scene and places the cross-promotion panel; BackMM is the way back from every game.
-// The entries are static so that any scene's buttons can be bound to them.
+// The entries are static so that any scene's buttons can be bound to them. What a game needs comes
+// from its registration (GameRegistry); the launcher itself knows each entry's name, the game's name
+// and where the entry puts the panel.
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
-#include "launcher/services/physics_settings.h"
 
 namespace launcher {
 
@@ -36,15 +35,13 @@ public:
     // Runs the entry of a game index (the menu's buttons); an unknown index is logged.
     static void Play(int index);
 
-    // The scene an entry opens: the game's registered scene, else its name in the launcher's table.
+    // The scene an entry opens: the game's registered scene, else its "coming soon" scene.
     static std::string SceneOf(int index);
+    // The launcher's screen for a game that is not in this build ("ComingSoonTintroll"...).
+    static std::string ComingSoonScene(int index);
     // The entry's name, which is also the name of its menu button ("PlaySkyhoop"...).
     static const char* EntryName(int index);
     static const char* GameName(int index);
-    // The game's facts: its registered ones, else what the launcher knows of the game.
-    static std::optional<GamePhysics> PhysicsOf(int index);
-    static std::vector<std::string> BackRemovesOf(int index);
-    static bool RewardDispatched(int index);
 
     static void BackMM();
     static void Rating();

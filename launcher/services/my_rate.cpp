@@ -4,21 +4,9 @@
 #include "launcher/services/main_all.h"
 
 namespace launcher {
-namespace {
-engine::Ref<MyRate> g_instance;
-}
-
-MyRate* MyRate::Instance() {
-    return g_instance.get();
-}
-
-MyRate* MyRate::GetInstance() {
-    if (!g_instance) g_instance = engine::FindObjectOfType<MyRate>(true);
-    return g_instance.get();
-}
 
 void MyRate::OnCreate() {
-    if (!GetInstance()) g_instance = this;
+    if (!GetInstance()) ClaimInstance(engine::kNewestWins);
 }
 void MyRate::OnStart() {
     object().SetActive(false);

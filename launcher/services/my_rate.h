@@ -2,15 +2,14 @@
 // The rate-us pop-up that the facade shows in two of its interstitial slots. Nothing is stored: it
 // comes again in every run.
 
-#include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 
 namespace launcher {
 
-class MyRate : public engine::Component {
+class MyRate : public engine::SingleInstance<MyRate> {
 public:
-    static MyRate* Instance();
     // The registered pop-up, else the first one found in the loaded scenes.
-    static MyRate* GetInstance();
+    static MyRate* GetInstance() { return InstanceOrFound(); }
 
     void Show();
     void CloseRate();

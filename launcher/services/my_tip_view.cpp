@@ -4,20 +4,13 @@
 #include "engine/ui/text.h"
 
 namespace launcher {
-namespace {
-engine::Ref<MyTipView> g_instance;
-}
-
-MyTipView* MyTipView::Instance() {
-    return g_instance.get();
-}
 
 void MyTipView::SetLabel(engine::ui::Text* label) {
     lblText_ = label;
 }
 
 void MyTipView::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
 }
 void MyTipView::OnStart() {
     object().SetActive(false);

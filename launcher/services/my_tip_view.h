@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine::ui {
@@ -14,11 +14,10 @@ class Text;
 
 namespace launcher {
 
-class MyTipView : public engine::Component {
+class MyTipView : public engine::SingleInstance<MyTipView> {
 public:
     static constexpr float kShowSeconds = 2.0f;
 
-    static MyTipView* Instance();
     // Shows the toast; does nothing while no toast is registered.
     static void ShowTips(const std::string& text);
     // The same on this view, without making it visible first.

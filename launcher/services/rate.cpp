@@ -14,14 +14,6 @@
 #include "launcher/services/main_all.h"
 
 namespace launcher {
-namespace {
-engine::Ref<Rate> g_instance;
-}
-
-Rate* Rate::GetInstance() {
-    if (!g_instance) g_instance = engine::FindObjectOfType<Rate>(true);
-    return g_instance.get();
-}
 
 void Rate::OnCreate() {
     RegisterMethod("Hide", [this] { Hide(); });

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Object;
@@ -15,12 +15,12 @@ class Object;
 
 namespace launcher {
 
-class Rate : public engine::Component {
+class Rate : public engine::SingleInstance<Rate> {
 public:
     static constexpr float kCloseDelaySeconds = 0.5f;
     static constexpr const char* kMailSubject = "FEEDBACK/SUGGESTION";
 
-    static Rate* GetInstance();
+    static Rate* GetInstance() { return InstanceOrFound(); }
     static inline bool isRating = false;
 
     void Show();

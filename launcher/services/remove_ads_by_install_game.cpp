@@ -10,20 +10,13 @@
 #include "launcher/services/my_tip_view.h"
 
 namespace launcher {
-namespace {
-engine::Ref<RemoveAdsByInstallGame> g_current;
-}
-
-RemoveAdsByInstallGame* RemoveAdsByInstallGame::Instance() {
-    return g_current.get();
-}
 
 void RemoveAdsByInstallGame::SetIcon(engine::ui::Image* icon) {
     iconGame_ = icon;
 }
 
 void RemoveAdsByInstallGame::OnCreate() {
-    g_current = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void RemoveAdsByInstallGame::OnStart() {

@@ -2,8 +2,8 @@
 // The install reward: offers the first app of the promotion list; once the player has installed it
 // and taps the check button, full-screen ads stop for the rest of the run (nothing is stored).
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine::ui {
 class Image;
@@ -11,13 +11,11 @@ class Image;
 
 namespace launcher {
 
-class RemoveAdsByInstallGame : public engine::Component {
+class RemoveAdsByInstallGame : public engine::SingleInstance<RemoveAdsByInstallGame> {
 public:
     static constexpr float kMaxTime = 3.0f;
     static constexpr const char* kGrantedMessage = "Full screen Ads Removed!";
     static constexpr const char* kNotInstalledMessage = "You must installed this game!";
-
-    static RemoveAdsByInstallGame* Instance();
 
     void SetIcon(engine::ui::Image* icon);
 

@@ -8,8 +8,6 @@
 namespace launcher {
 namespace {
 
-engine::Ref<Sound> g_instance;
-
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index, const char* what) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
@@ -25,12 +23,8 @@ engine::AudioSource* SourceOf(engine::Object* o) {
 
 }  // namespace
 
-Sound* Sound::Instance() {
-    return g_instance.get();
-}
-
 void Sound::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     engine::DontDestroyOnLoad(&object());
 }
 

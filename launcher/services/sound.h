@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -17,14 +17,13 @@ class Template;
 
 namespace launcher {
 
-class Sound : public engine::Component {
+class Sound : public engine::SingleInstance<Sound> {
 public:
     static constexpr int kVoicesPerLoop = 5;
     static constexpr float kLoopDelaySeconds = 0.5f;
     // The launcher's tap click, first of the restartable effects its services give the player.
     static constexpr int kTapSound = 0;
 
-    static Sound* Instance();
     static inline bool soundMusic = true;
     static inline bool soundSfx = true;
 

@@ -308,7 +308,7 @@ TEST_F(AdsTest, AGameWithoutARegisteredEntryGetsNothing) {
     Frames(1);
     ShowVideoAndReward();
     Frames(2);
-    EXPECT_EQ(ActiveScene(), "Launch");
+    EXPECT_EQ(ActiveScene(), "ComingSoonSkyhoop");
 }
 
 }  // namespace

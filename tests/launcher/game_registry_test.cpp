@@ -15,9 +15,9 @@ protected:
     engine::LogCapture log_;
 };
 
-TEST_F(GameRegistryTest, AGameWithoutAnEntryIsNotFound) {
+TEST_F(GameRegistryTest, AGameWithoutAnEntryIsNotFoundAndOpensItsComingSoonScreen) {
     EXPECT_EQ(GameRegistry::Find(MainAll::kPlaySwishbolt), nullptr);
-    EXPECT_EQ(MainAll::SceneOf(MainAll::kPlaySwishbolt), "Scene");
+    EXPECT_EQ(MainAll::SceneOf(MainAll::kPlaySwishbolt), "ComingSoonSwishbolt");
 }
 
 TEST_F(GameRegistryTest, ALaterEntryReplacesTheFirstAndNamesTheScene) {
@@ -37,6 +37,12 @@ TEST_F(GameRegistryTest, IndicesOutsideTheSevenGamesAreRefused) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "no game has index 7"));
     EXPECT_EQ(GameRegistry::Find(MainAll::kGameCount), nullptr);
     EXPECT_EQ(GameRegistry::Find(-1), nullptr);
+}
+
+TEST_F(GameRegistryTest, AnEntryThatNamesNoSceneIsRefused) {
+    EXPECT_FALSE(GameRegistry::Register({.index = MainAll::kPlayFloatara}));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "the entry of game 4 names no scene"));
+    EXPECT_EQ(GameRegistry::Find(MainAll::kPlayFloatara), nullptr);
 }
 
 }  // namespace

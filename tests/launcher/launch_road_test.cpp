@@ -15,6 +15,8 @@
 #include "launcher/services/inter_my_ads.h"
 #include "launcher/services/main_all.h"
 #include "launcher/services/my_ads.h"
+#include "launcher/services/my_rate.h"
+#include "launcher/services/my_tip_view.h"
 #include "launcher/services/services.h"
 #include "launcher_fixture.h"
 
@@ -65,6 +67,18 @@ TEST_F(LaunchRoad, TheServiceObjectsOfTheStartUpScenesSurviveEveryLoad) {
     EXPECT_EQ(AdsAll::Instance(), facade);
     EXPECT_EQ(MyAds::Instance(), promotion);
     EXPECT_TRUE(facade->object().ActiveInHierarchy());
+}
+
+TEST_F(LaunchRoad, ALaterRatePromptLeavesTheFirstRegisteredWhileALaterToastTakesOver) {
+    MyRate* prompt = MyRate::Instance();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_NE(MyTipView::Instance(), nullptr);
+    engine::Ref<MyRate> laterPrompt(engine::Object::Create("LaterRate")->AddComponent<MyRate>());
+    MyTipView* laterToast = engine::Object::Create("LaterTip")->AddComponent<MyTipView>();
+    Frames(1);
+    EXPECT_EQ(MyRate::GetInstance(), prompt);
+    EXPECT_TRUE(laterPrompt) << "the later prompt runs on unregistered";
+    EXPECT_EQ(MyTipView::Instance(), laterToast);
 }
 
 TEST_F(LaunchRoad, ASecondLaunchWithNoListAsksForTheOfferAndStillOpensTheMenu) {

@@ -1,5 +1,7 @@
 #include "launcher_fixture.h"
 
+#include <optional>
+
 #include "engine/ads/ad_network.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -35,6 +37,28 @@ constexpr std::chrono::sys_seconds kStart{std::chrono::seconds(1898596800)};
 
 // Nothing listens on the discard port, so the list download fails at once without leaving the machine.
 constexpr const char* kNoList = "http://127.0.0.1:9/promo-list";
+
+// What each game states in its registration that the launcher acts on, by game index; the stubs
+// register the same.
+struct StubFacts {
+    bool continues = true;
+    std::optional<GamePhysics> physics = {};
+    std::vector<std::string> backRemoves = {};
+};
+
+const StubFacts kFacts[MainAll::kGameCount] = {
+    // Skyhoop: its three system objects survive its scenes (the third is named as the game names it).
+    {.backRemoves = {"SYSTEM_OBJECT0", "SYSTEM_OBJECT1", "SYSTEM_OBJEC2"}},
+    {},
+    // Twistpath keeps no state a video could resume.
+    {.continues = false},
+    // BallVornel: a short step and 3D gravity ten times the default.
+    {.physics = GamePhysics{0.005f, -98.1f}},
+    {},
+    // Tintroll: its data and configuration objects.
+    {.backRemoves = {"_DataManager", "_GameConfig"}},
+    {},
+};
 
 }  // namespace
 
@@ -74,14 +98,19 @@ void LauncherTest::RegisterScenes(const std::vector<int>& games) {
         StubGame& game = games_[index];
         game.index = index;
         game.scene = "Stub" + std::to_string(index);
-        GameRegistry::Register({index, game.scene,
-                                [this, &game] {
-                                    ++game.continuesCalled;
-                                    if (std::this_thread::get_id() != mainThread_)
-                                        game.calledOffMainThread = true;
-                                    if (game.receiver) ++game.continues;
-                                },
-                                [&game] { ++game.cleanups; }});
+        const StubFacts& facts = kFacts[index];
+        GameEntry entry{.index = index,
+                        .scene = game.scene,
+                        .backCleanup = [&game] { ++game.cleanups; },
+                        .physics = facts.physics,
+                        .backRemoves = facts.backRemoves};
+        if (facts.continues)
+            entry.continueEntry = [this, &game] {
+                ++game.continuesCalled;
+                if (std::this_thread::get_id() != mainThread_) game.calledOffMainThread = true;
+                if (game.receiver) ++game.continues;
+            };
+        GameRegistry::Register(std::move(entry));
         engine::SceneList::Add(game.scene, [&game] {
             game.servicesBeforeScene = Services::Exist();
             engine::Object* root = engine::Object::Create(game.scene + "Root");

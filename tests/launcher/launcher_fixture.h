@@ -1,6 +1,8 @@
 #pragma once
 // A headless runtime with the launcher's scenes, an in-memory preference store, a settable clock,
-// the scriptable ad network and stub game scenes whose continue entries count their calls.
+// the scriptable ad network and stub games: each registers the facts its game states (physics, what
+// the back action removes, whether a paid video continues it) with a scene whose receiver counts the
+// calls of its continue entry.
 
 #include <chrono>
 #include <functional>
@@ -43,7 +45,7 @@ protected:
     LauncherTest();
     ~LauncherTest() override;
 
-    // The build's launcher scenes, stub scenes for `games` (by index), placeholders for the rest.
+    // The build's launcher scenes, stub games for `games` (by index), "coming soon" for the rest.
     void RegisterScenes(const std::vector<int>& games = {});
     StubGame& Game(int index) { return games_[index]; }
 

@@ -23,7 +23,7 @@ using Panels = std::vector<bool>;
 struct EntryCase {
     int index;
     void (*entry)();
-    const char* scene;  // the registered stub's, else the launcher's own table's
+    const char* scene;  // the registered stub's
     float fixedStep;
     float gravity3D;
     Panels atOnce;  // when the entry returns
@@ -35,7 +35,7 @@ const Panels kAllOn{true, true, true};
 class Entries : public LauncherTest, public ::testing::WithParamInterface<EntryCase> {
 protected:
     Entries() {
-        RegisterScenes({MainAll::kPlaySwishbolt});
+        RegisterScenes({0, 1, 2, 3, 4, 5, 6});
         rt_.Start(kMenuScene);
         Frames(1);
     }
@@ -60,27 +60,14 @@ TEST_P(Entries, SetTheIndexLoadTheSceneApplyThePhysicsAndPlaceThePanel) {
 INSTANTIATE_TEST_SUITE_P(
     EveryGame, Entries,
     ::testing::Values(
-        EntryCase{
-            0, MainAll::PlaySkyhoop, "Launch", 0.02f, -9.81f, {false, true, true}, {false, true, false}},
-        EntryCase{
-            1, MainAll::PlaySwishbolt, "Stub1", 0.02f, -9.81f, {false, true, true}, {false, true, false}},
-        EntryCase{2, MainAll::PlayTwistpath, "Twistpath", 0.02f, -9.81f, kAllOn, {true, false, false}},
-        EntryCase{3, MainAll::PlayBallVornel, "GameMain", 0.005f, -98.1f, kAllOn, {true, false, false}},
-        EntryCase{4,
-                  MainAll::PlayFloatara,
-                  "FloataraGame",
-                  0.02f,
-                  -9.81f,
-                  {false, true, true},
-                  {false, true, false}},
-        EntryCase{5,
-                  MainAll::PlayTintrollBallp,
-                  "_GameScene",
-                  0.02f,
-                  -9.81f,
-                  {false, false, false},
+        EntryCase{0, MainAll::PlaySkyhoop, "Stub0", 0.02f, -9.81f, {false, true, true}, {false, true, false}},
+        EntryCase{1, MainAll::PlaySwishbolt, "Stub1", 0.02f, -9.81f, {false, true, true}, {false, true, false}},
+        EntryCase{2, MainAll::PlayTwistpath, "Stub2", 0.02f, -9.81f, kAllOn, {true, false, false}},
+        EntryCase{3, MainAll::PlayBallVornel, "Stub3", 0.005f, -98.1f, kAllOn, {true, false, false}},
+        EntryCase{4, MainAll::PlayFloatara, "Stub4", 0.02f, -9.81f, {false, true, true}, {false, true, false}},
+        EntryCase{5, MainAll::PlayTintrollBallp, "Stub5", 0.02f, -9.81f, {false, false, false},
                   {false, false, false}},
-        EntryCase{6, MainAll::PlaySnake, "scene_Coilrun", 0.02f, -9.81f, kAllOn, {true, false, false}}),
+        EntryCase{6, MainAll::PlaySnake, "Stub6", 0.02f, -9.81f, kAllOn, {true, false, false}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) {
         return std::string(MainAll::EntryName(info.param.index));
     });
@@ -92,29 +79,42 @@ TEST_F(LauncherTest, TheMenuButtonsAreNamedAsTheirEntriesAndRunThem) {
     ASSERT_TRUE(Click("PlayTintrollBallp"));
     EXPECT_EQ(MainAll::IndexGame(), MainAll::kPlayTintrollBall);
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "_GameScene");
+    EXPECT_EQ(ActiveScene(), "ComingSoonTintroll");
     // A game that is not built yet still leads somewhere, and back.
     ASSERT_TRUE(Click("BackMM"));
     Frames(1);
     EXPECT_EQ(ActiveScene(), kBackScene);
 }
 
+TEST_F(LauncherTest, AGameThatIsNotBuiltOpensItsComingSoonScreenWithTheDefaultPhysics) {
+    RegisterScenes({MainAll::kPlaySwishbolt});
+    rt_.Start(kMenuScene);
+    Frames(1);
+    MainAll::PlayBallVornel();
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "ComingSoonBallVornel");
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(engine::Physics::Gravity().y, -9.81f);
+    EXPECT_TRUE(IsShown("BallVornel")) << "the screen's canvas, named after the game";
+}
+
 TEST_F(LauncherTest, AnEntryPressedTwiceBeforeTheSwitchEndsInTheSameState) {
-    RegisterScenes();
+    RegisterScenes({MainAll::kPlayFloatara});
     rt_.Start(kMenuScene);
     Frames(1);
     MainAll::PlayFloatara();
     MainAll::PlayFloatara();
     Frames(2);
     EXPECT_EQ(MainAll::IndexGame(), MainAll::kPlayFloatara);
-    EXPECT_EQ(ActiveScene(), "FloataraGame");
+    EXPECT_EQ(ActiveScene(), "Stub4");
     EXPECT_EQ(PanelsShown(), (Panels{false, true, false}));
 }
 
 class BackAction : public LauncherTest {
 protected:
     BackAction() {
-        RegisterScenes({MainAll::kPlaySkyhoop, MainAll::kPlaySwishbolt, MainAll::kPlayTintrollBall});
+        RegisterScenes({MainAll::kPlaySkyhoop, MainAll::kPlaySwishbolt, MainAll::kPlayBallVornel,
+                        MainAll::kPlayTintrollBall});
         rt_.Start(kMenuScene);
         Frames(1);
         for (const char* name :
@@ -201,20 +201,18 @@ TEST_F(BackAction, BackDoesNotTouchTheTimeScale) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.2f);
 }
 
-// A game's registration states its facts; a fact it leaves unset is what the launcher knows of it.
+// A game's registration states its facts; what it leaves unset is the launcher's default.
 class RegisteredFacts : public BackAction {};
 
-TEST_F(RegisteredFacts, AnEntryStatesItsPhysicsItsBackRemovalsAndItsReward) {
+TEST_F(RegisteredFacts, AnEntryStatesItsPhysicsAndItsBackRemovals) {
     GameRegistry::Register({.index = MainAll::kPlayFloatara,
                             .scene = "FloataraGame",
                             .physics = GamePhysics{0.01f, -20.0f},
-                            .backRemoves = std::vector<std::string>{"_GameConfig", "DataManager"},
-                            .rewardDispatched = false});
+                            .backRemoves = {"_GameConfig", "DataManager"}});
     MainAll::PlayFloatara();
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.01f);
     EXPECT_FLOAT_EQ(engine::Physics::Gravity().y, -20.0f);
     EXPECT_FLOAT_EQ(engine::Physics2D::Gravity().y, -9.81f);
-    EXPECT_FALSE(MainAll::RewardDispatched(MainAll::kPlayFloatara));
     Frames(2);
     MainAll::BackMM();
     Frames(1);
@@ -224,26 +222,15 @@ TEST_F(RegisteredFacts, AnEntryStatesItsPhysicsItsBackRemovalsAndItsReward) {
                                                      "_DataManager2", "_GameConfig "}));
 }
 
-TEST_F(RegisteredFacts, StatedFactsReplaceTheLaunchersAndUnsetOnesKeepThem) {
+TEST_F(RegisteredFacts, AnEntryThatStatesOnlyItsSceneKeepsTheDefaultsAndRemovesNothing) {
     GameRegistry::Register({.index = MainAll::kPlayBallVornel, .scene = "GameMain"});
-    GameRegistry::Register(
-        {.index = MainAll::kPlayTwistpath, .scene = "Twistpath", .rewardDispatched = true});
-    GameRegistry::Register({.index = MainAll::kPlaySkyhoop,
-                            .scene = Game(MainAll::kPlaySkyhoop).scene,
-                            .backRemoves = std::vector<std::string>{}});
-
-    std::optional<GamePhysics> heavy = MainAll::PhysicsOf(MainAll::kPlayBallVornel);
-    ASSERT_TRUE(heavy.has_value());
-    EXPECT_FLOAT_EQ(heavy->fixedStep, 0.005f);
-    EXPECT_FLOAT_EQ(heavy->gravity3D, -98.1f);
-    EXPECT_FALSE(MainAll::PhysicsOf(MainAll::kPlaySwishbolt).has_value());
-    EXPECT_TRUE(MainAll::RewardDispatched(MainAll::kPlayTwistpath));
-    EXPECT_TRUE(MainAll::RewardDispatched(MainAll::kPlayFloatara));
-    EXPECT_EQ(MainAll::BackRemovesOf(MainAll::kPlayTintrollBall),
-              (std::vector<std::string>{"_DataManager", "_GameConfig"}));
-
+    GameRegistry::Register({.index = MainAll::kPlaySkyhoop, .scene = Game(MainAll::kPlaySkyhoop).scene});
+    MainAll::PlayBallVornel();
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(engine::Physics::Gravity().y, -9.81f);
     PlayThenBack(MainAll::PlaySkyhoop);
     EXPECT_EQ(Remaining().size(), 10u) << "the registered entry removes nothing";
+    EXPECT_EQ(Game(MainAll::kPlaySkyhoop).cleanups, 0);
 }
 
 TEST_F(LauncherTest, RatingAndSocialOpenTheConfiguredPages) {

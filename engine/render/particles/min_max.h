@@ -4,7 +4,7 @@
 // Curves and gradients are read at a time in 0..1 (of the system's cycle for start values, of a
 // particle's life for over-lifetime values); the random pick is a factor in 0..1 drawn by the caller.
 
-#include "engine/anim/animation_curve.h"
+#include "engine/core/animation_curve.h"
 #include "engine/core/color.h"
 #include "engine/render/particles/gradient.h"
 

@@ -12,22 +12,23 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/resources/templates.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "games/ballvornel/map/map2_grid.h"
 #include "games/ballvornel/map/map2_layout.h"
-#include "games/ballvornel/scene/ui_parts.h"
-#include "games/ballvornel/services/ui_sound.h"
+#include "games/ballvornel/scene/ui_style.h"
 
 namespace ballvornel::Map2Art {
 
 namespace {
 
-using ui_parts::Label;
-using ui_parts::Node;
-using ui_parts::Paint;
+namespace kit = engine::ui::kit;
+using ui_style::palette::kAccent;
+using ui_style::palette::kInk;
+using ui_style::palette::kPaper;
+using ui_style::palette::kShadow;
 
 constexpr float kWidth = 640;
 constexpr float kPixelsPerUnit = 0.4f;  // tiles are drawn at 256 x 204 pixels
@@ -37,13 +38,14 @@ constexpr float kPad = 46;
 // A section image pivoted at its bottom centre, so its y is the section's bottom. The background
 // spans the whole width of the map; the art keeps the width of its tile.
 engine::Object* Section(const std::string& name, bool fullWidth) {
-    engine::Object* o = Node(name, nullptr, {0.5f, 0}, {0, 0}, {kWidth, map2::kSectionHeight});
+    engine::Object* o =
+        kit::Node(name, nullptr, kit::Box::Pinned({0.5f, 0}, {0, 0}, {kWidth, map2::kSectionHeight}));
     if (fullWidth) {
         auto& rect = engine::ui::RequireRect(*o);
         rect.SetAnchors({0, 0}, {1, 0});
         rect.SetSizeDelta({0, map2::kSectionHeight});
     }
-    Paint(o, nullptr, engine::Color(1, 1, 1, 1));
+    kit::Paint(o, nullptr, engine::Color(1, 1, 1, 1));
     return o;
 }
 
@@ -88,26 +90,18 @@ std::shared_ptr<const engine::Sprite> DrawTile(int t) {
 
 engine::Object* GridButton(bool boss) {
     float size = boss ? 96 : 76;
-    engine::Object* o = Node(boss ? "GridBoss" : "Grid", nullptr, {0.5f, 0}, {0, 0}, {size, size});
     // Centred on its place in the layout.
-    engine::ui::RequireRect(*o).SetPivot({0.5f, 0.5f});
-    Paint(Node("Shadow", o, {0.5f, 0.5f}, {0, -5}, {size, size}), engine::Sprite::Circle(1),
-          ui_parts::palette::kShadow);
-    engine::Color face = boss ? ui_parts::palette::kAccent : ui_parts::palette::kPaper;
-    auto* look =
-        Paint(Node("Face", o, {0.5f, 0.5f}, {0, 0}, {size, size}), engine::Sprite::Circle(1), face, true);
+    kit::Box box = kit::Box::At({0.5f, 0}, {0, 0}, {size, size});
+    engine::ui::Image* face = kit::Raised(boss ? "GridBoss" : "Grid", nullptr, box, engine::Sprite::Circle(1),
+                                          boss ? kAccent : kPaper, {kShadow, 5, 0});
+    engine::Object* o = face->object().Parent();
     if (boss)
-        Paint(Node("Ring", o, {0.5f, 0.5f}, {0, 0}, {size - 10, size - 10}), engine::Sprite::Ring(1, 0.08f),
-              engine::Color(1, 1, 1, 0.85f));
-    Label(ui_parts::Fill("Text", o), "", boss ? 36 : 30,
-          boss ? ui_parts::palette::kPaper : ui_parts::palette::kInk);
+        kit::Picture("Ring", o, kit::Box::Centred({0, 0}, {size - 10, size - 10}),
+                     engine::Sprite::Ring(1, 0.08f), engine::Color(1, 1, 1, 0.85f));
+    kit::Label(kit::Fill("Text", o), "", boss ? 36 : 30, boss ? kPaper : kInk);
     auto* grid = o->AddComponent<Map2Grid>();
-    auto* button = o->AddComponent<engine::ui::Button>();
-    button->SetTargetGraphic(look);
-    button->Clicked().AddListener([grid] {
-        UiSound::Tap();
-        grid->OnGridClick();
-    });
+    kit::Clickable(
+        o, ui_style::WidgetStyle(), [grid] { grid->OnGridClick(); }, grid);
     return o;
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "games/ballvornel/play/game_logic_base.h"
 
 namespace engine {
@@ -17,11 +17,10 @@ namespace ballvornel {
 
 class GameContent;
 
-class GameMain : public engine::Component {
+class GameMain : public engine::SingleInstance<GameMain> {
 public:
     static constexpr const char* kGoalParticlePath = "FX/GoalParticle";
 
-    static GameMain* Instance() { return instance_.get(); }
     // The level picked on the level map; 0 until then, kept for the rest of the run.
     static inline int s_Level = 0;
 
@@ -52,7 +51,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<GameMain> instance_;
     engine::Ref<GameContent> content_;
     std::unique_ptr<GameLogicBase> gameLogic_;
 };

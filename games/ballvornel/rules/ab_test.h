@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace ballvornel {
 
-class ABTest : public engine::Component {
+class ABTest : public engine::SingleInstance<ABTest> {
 public:
     static constexpr bool IsDebugOldLevel() { return false; }
     static constexpr bool IsChangeEveryLevel() { return true; }
@@ -29,17 +28,15 @@ public:
     // "A map switch is on".
     static constexpr bool AnyMap() { return IsMapEnabled() || IsMap2Enabled(); }
 
-    static ABTest* Instance() { return instance_.get(); }
     // Stored for debug panels; no switch reads them.
     static void SetDebugSetting(const std::string& setting) { debugSetting_ = setting; }
     static void SetDebugOldLevel(bool on) { debugOldLevel_ = on; }
     static const std::string& DebugSetting() { return debugSetting_; }
     static bool DebugOldLevel() { return debugOldLevel_; }
 
-    void OnStart() override { instance_ = this; }
+    void OnStart() override { ClaimInstance(engine::kNewestWins); }
 
 private:
-    static inline engine::Ref<ABTest> instance_;
     static inline std::string debugSetting_;
     static inline bool debugOldLevel_ = false;
     static inline bool continuousLevelForTests_ = false;

@@ -1,23 +1,28 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/fade_in.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "games/ballvornel/ballvornel.h"
 #include "games/ballvornel/map/map2.h"
 #include "games/ballvornel/map/map_dialog.h"
-#include "games/ballvornel/scene/ui_parts.h"
+#include "games/ballvornel/scene/ui_style.h"
 #include "games/ballvornel/services/ui_sound.h"
 #include "launcher/services/main_all.h"
-#include "launcher/services/views/fade_in.h"
 
 namespace ballvornel {
 
 namespace {
 
-using namespace ui_parts;
+namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
+using kit::Box;
+using namespace ui_style;
 using engine::Object;
 const glm::vec2 kTop(0.5f, 1), kBottom(0.5f, 0), kCentre(0.5f, 0.5f), kTopLeft(0, 1);
 
@@ -38,24 +43,29 @@ engine::ui::RectTransform* View(const std::string& name, Object* content) {
 }
 
 MapDialog* BuildDialog(Object* canvas) {
-    Object* root = Fill("MapDialog", canvas);
-    auto* dim = Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.45f), true);
+    Object* root = kit::Fill("MapDialog", canvas);
+    auto* dim = kit::Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.45f), true);
     (void)dim;
-    root->AddComponent<launcher::FadeIn>();
+    root->AddComponent<engine::ui::FadeIn>();
     auto* dialog = root->AddComponent<MapDialog>();
-    Object* window = Card("Window", root, kCentre, {0, 40}, {460, 470}, palette::kPaper);
-    PillButton("btnClose", window, {1, 1}, {-18, -18}, {64, 64}, "X", palette::kMuted,
-               [dialog] { dialog->Close(); });
-    Label(Node("Caption", window, kTop, {0, -44}, {400, 40}), "LEVEL", 30, palette::kMuted);
-    Label(Node("Level", window, kTop, {0, -84}, {400, 120}), "", 104, palette::kInk);
-    Object* gems = Node("Crystal", window, kCentre, {0, -20}, {220, 60});
-    Paint(Node("Icon", gems, {0, 0.5f}, {30, 0}, {38, 46}), Diamond(), palette::kGem);
-    Object* full = Node("IconFull", gems, {0, 0.5f}, {30, 0}, {38, 46});
-    Paint(full, Diamond(), engine::Color::FromHex(0xFFC933));
-    Label(Node("Text", gems, {0, 0.5f}, {86, 0}, {130, 60}), "", 40, palette::kInk, true,
-          engine::ui::TextAnchor::MiddleLeft);
-    PillButton("btnPlay", window, kBottom, {0, 44}, {320, 96}, "PLAY", palette::kAccent,
-               [dialog] { dialog->OnClick(); });
+    Object* window = kit::Card("Window", root, Box::Pinned(kCentre, {0, 40}, {460, 470}),
+                               CardRadius({460, 470}), palette::kPaper, WidgetStyle());
+    engine::ui::Button* close = kit::PillButton(
+        "btnClose", window, Box::Pinned({1, 1}, {-18, -18}, {64, 64}), palette::kMuted, WidgetStyle(),
+        [dialog] { dialog->Close(); }, dialog);
+    icons::Close(&kit::FaceOf(*close), Box::Centred({0, 0}, {40, 40}), palette::kPaper);
+    kit::Label(kit::Node("Caption", window, Box::Pinned(kTop, {0, -44}, {400, 40})), "LEVEL", 30,
+               palette::kMuted);
+    kit::Label(kit::Node("Level", window, Box::Pinned(kTop, {0, -84}, {400, 120})), "", 104, palette::kInk);
+    Object* gems = kit::Node("Crystal", window, Box::Pinned(kCentre, {0, -20}, {220, 60}));
+    kit::Paint(kit::Node("Icon", gems, Box::Pinned({0, 0.5f}, {30, 0}, {38, 46})), Diamond(), palette::kGem);
+    Object* full = kit::Node("IconFull", gems, Box::Pinned({0, 0.5f}, {30, 0}, {38, 46}));
+    kit::Paint(full, Diamond(), engine::Color::FromHex(0xFFC933));
+    kit::Label(kit::Node("Text", gems, Box::Pinned({0, 0.5f}, {86, 0}, {130, 60})), "", 40, palette::kInk,
+               true, engine::ui::TextAnchor::MiddleLeft);
+    kit::WordButton(
+        "btnPlay", window, Box::Pinned(kBottom, {0, 44}, {320, 96}), "PLAY", palette::kAccent, WidgetStyle(),
+        [dialog] { dialog->OnClick(); }, dialog);
     return dialog;
 }
 
@@ -67,9 +77,9 @@ void BuildMapScene() {
     auto* map = root->AddComponent<Map2>();
     map->colors = kSectionColors;
 
-    Object* canvas = ScreenCanvas("Canvas", 0);
-    Object* viewport = Fill("Scroll View", canvas);
-    Paint(viewport, nullptr, kSectionColors.front(), true);
+    Object* canvas = kit::Canvas("Canvas", kReference, 0);
+    Object* viewport = kit::Fill("Scroll View", canvas);
+    kit::Paint(viewport, nullptr, kSectionColors.front(), true);
     viewport->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
     auto* scroll = viewport->AddComponent<engine::ui::ScrollView>();
     scroll->SetHorizontal(false);
@@ -92,18 +102,21 @@ void BuildMapScene() {
     map->mapView->SetAnchoredPosition({0, map2::kSectionHeight});
     map->gridView = View("GridView", content);
 
-    Object* header = ScreenCanvas("HeaderCanvas", 5);
+    Object* header = kit::Canvas("HeaderCanvas", kReference, 5);
     // Beside the way back, clear of the launcher's panel in the other corner.
-    auto* title = Card("Title", header, kTopLeft, {112, -28}, {210, 76}, palette::kInk.WithAlpha(0.55f));
-    Label(Fill("Label", title), "LEVELS", 34, palette::kPaper);
+    auto* title = kit::Card("Title", header, Box::Pinned(kTopLeft, {112, -28}, {210, 76}),
+                            CardRadius({210, 76}), palette::kInk.WithAlpha(0.55f), WidgetStyle());
+    kit::Label(kit::Fill("Label", title), "LEVELS", 34, palette::kPaper);
 
-    Object* dialogCanvas = ScreenCanvas("DialogCanvas", 10);
+    Object* dialogCanvas = kit::Canvas("DialogCanvas", kReference, 10);
     map->mapDialog = BuildDialog(dialogCanvas);
     map->mapDialog->object().SetActive(false);
 
-    Object* back = ScreenCanvas("BackCanvas", 20);
-    PillButton("BackMM", back, kTopLeft, {20, -28}, {76, 76}, "<", palette::kInk.WithAlpha(0.55f),
-               [] { launcher::MainAll::BackMM(); });
+    Object* back = kit::Canvas("BackCanvas", kReference, 20);
+    engine::ui::Button* toLauncher =
+        kit::PillButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
+                        palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
+    icons::Back(&kit::FaceOf(*toLauncher), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
 }
 
 }  // namespace ballvornel

@@ -10,7 +10,7 @@
 namespace ballvornel {
 
 void ContinuePanel::OnCreate() {
-    current_ = this;
+    ClaimInstance(engine::kNewestWins);
     progress_ = ChildComponent<engine::ui::Image>(object(), "Window/Progress");
 }
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine::ui {
 class Image;
@@ -14,12 +14,12 @@ class Image;
 
 namespace ballvornel {
 
-class ContinuePanel : public engine::Component {
+class ContinuePanel : public engine::SingleInstance<ContinuePanel> {
 public:
     static constexpr const char* kNoVideoMessage = "Video not available! Try Again with wifi";
 
     // The panel created last; the reward dispatch calls its VideoRW.
-    static ContinuePanel* Current() { return current_.get(); }
+    static ContinuePanel* Current() { return Instance(); }
 
     std::function<void()> onClickContinue;
 
@@ -33,7 +33,6 @@ public:
     void OnStart() override;
 
 private:
-    static inline engine::Ref<ContinuePanel> current_;
     engine::Ref<engine::ui::Image> progress_;
     float elapsed_ = 0;
     bool show_ = false;

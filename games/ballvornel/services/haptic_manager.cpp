@@ -6,7 +6,7 @@
 namespace ballvornel {
 
 void HapticManager::Play(Type type) {
-    if (HapticManager* manager = instance_.get()) manager->PlayImmediately(type);
+    if (HapticManager* manager = Instance()) manager->PlayImmediately(type);
 }
 
 void HapticManager::PlayImmediately(Type type) {
@@ -36,11 +36,7 @@ void HapticManager::PlayImmediately(Type type) {
 }
 
 void SingletonObject::OnCreate() {
-    if (instance_) {
-        engine::Destroy(&object());
-        return;
-    }
-    instance_ = this;
+    if (!ClaimInstance(engine::kFirstWins)) return;
     engine::DontDestroyOnLoad(&object());
 }
 

@@ -2,32 +2,24 @@
 // The game's haptic facade: pulses go to the registered manager; with none registered they are dropped.
 // The platform layer records each pulse (a desktop has no motor).
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace ballvornel {
 
-class HapticManager : public engine::Component {
+class HapticManager : public engine::SingleInstance<HapticManager> {
 public:
     enum class Type { Select = 0, Light = 1, Midium = 2, Heavy = 3, Success = 4, Warning = 5, Error = 6 };
 
     static void Play(Type type);
-    static HapticManager* Instance() { return instance_.get(); }
 
     void PlayImmediately(Type type);
-    void OnCreate() override { instance_ = this; }
-
-private:
-    static inline engine::Ref<HapticManager> instance_;
+    void OnCreate() override { ClaimInstance(engine::kNewestWins); }
 };
 
 // Keeps the first object carrying it alive across scene loads; later copies remove themselves.
-class SingletonObject : public engine::Component {
+class SingletonObject : public engine::SingleInstance<SingletonObject> {
 public:
     void OnCreate() override;
-
-private:
-    static inline engine::Ref<SingletonObject> instance_;
 };
 
 // The platform's haptic hooks; this platform has none, so they do nothing.

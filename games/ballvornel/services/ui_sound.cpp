@@ -7,12 +7,12 @@
 namespace ballvornel {
 
 void UiSound::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     source_ = object().AddComponent<engine::AudioSource>();
 }
 
 void UiSound::PlayShared(const char* name, float volume, float pitch) {
-    UiSound* sound = instance_.get();
+    UiSound* sound = Instance();
     engine::AudioSource* source = sound ? sound->source_.get() : nullptr;
     if (!source) return;
     source->SetPitch(pitch);

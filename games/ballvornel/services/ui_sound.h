@@ -1,8 +1,8 @@
 #pragma once
 // The game's short feedback sounds, played on one source that survives nothing but the scene.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class AudioSource;
@@ -10,7 +10,7 @@ class AudioSource;
 
 namespace ballvornel {
 
-class UiSound : public engine::Component {
+class UiSound : public engine::SingleInstance<UiSound> {
 public:
     static void Tap();
     static void Land();
@@ -22,7 +22,6 @@ public:
 
 private:
     static void PlayShared(const char* name, float volume, float pitch = 1.0f);
-    static inline engine::Ref<UiSound> instance_;
     engine::Ref<engine::AudioSource> source_;
 };
 

@@ -5,8 +5,8 @@
 // Title, results, play and continued play are all loads of the one scene; the statics below choose
 // between them and survive the reloads.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Object;
@@ -14,7 +14,7 @@ class Object;
 
 namespace floatara {
 
-class FloataraGameController : public engine::Component {
+class FloataraGameController : public engine::SingleInstance<FloataraGameController> {
 public:
     static constexpr float kPlayTimeScale = 1.2f;
     // The visible width in world units on every screen.
@@ -28,8 +28,6 @@ public:
     static inline bool rewarded = true;
     static inline int level = -1;
 
-    static FloataraGameController* Instance() { return instance_.get(); }
-
     engine::Ref<engine::Object> startBackground;
     engine::Ref<engine::Object> canvas;
     engine::Ref<engine::Object> player;
@@ -37,14 +35,13 @@ public:
     engine::Ref<engine::Object> ping;
     engine::Ref<engine::Object> startButton;
 
+    // With no section to spawn the title says so and keeps the way back; no play starts.
     void init();
     void onStartClicked();
     void startGame();
+    static bool HasSections();
 
     void OnStart() override { init(); }
-
-private:
-    static inline engine::Ref<FloataraGameController> instance_;
 };
 
 }  // namespace floatara

@@ -3,8 +3,8 @@
 // entry of the launcher's reward dispatch, the debug level select, the music toggle and the way back.
 // Every change of mode is a reload of the scene; `restarted` makes the reload show the results.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -16,15 +16,15 @@ class Text;
 
 namespace floatara {
 
-class GameUIController : public engine::Component {
+class GameUIController : public engine::SingleInstance<GameUIController> {
 public:
     static constexpr int kFrameRate = 100;
     static constexpr float kOfferTimeScale = 0.001f;
+    static constexpr const char* kNoSectionsMessage = "No sections to play";
 
     static inline bool restarted = false;
 
     // A weak handle: none once the scene is gone.
-    static GameUIController* Instance() { return instance_.get(); }
 
     engine::Ref<engine::Object> logo;
     engine::Ref<engine::Object> musicButton;
@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::Object> _BTBackMM;
     engine::RoutineHandle fading;
 
+    // The title without its start button, saying there is nothing to play, with the way back.
+    void showNoSections();
     void disableUI();
     void hideUI();
     void openContiune();
@@ -54,7 +56,6 @@ public:
 private:
     // The results panel's child at that path, or none.
     engine::Object* Results(const char* path) const;
-    static inline engine::Ref<GameUIController> instance_;
 };
 
 }  // namespace floatara

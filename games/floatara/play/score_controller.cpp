@@ -24,7 +24,7 @@ engine::Object* ChildOf(const engine::Ref<engine::Object>& parent, const char* n
 }  // namespace
 
 void ScoreController::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     running_ = false;
     if (engine::Object* text = ChildOf(scoreObject, "Score"))
         scoreText_ = text->GetComponent<engine::ui::Text>();

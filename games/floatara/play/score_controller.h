@@ -3,8 +3,8 @@
 // play keeps it; a new play starts it again, with the section count and the used sections.
 // The display belongs to each load of the scene; only the static score carries over.
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Object;
@@ -15,11 +15,9 @@ class Text;
 
 namespace floatara {
 
-class ScoreController : public engine::Component {
+class ScoreController : public engine::SingleInstance<ScoreController> {
 public:
     static inline float score = 0;
-
-    static ScoreController* Instance() { return instance_.get(); }
 
     engine::Ref<engine::Object> scoreObject;  // children "Score", "Line", "Distance"
     engine::Ref<engine::Object> levelObject;  // children "LVL", "Line", "Level"
@@ -38,7 +36,6 @@ public:
 private:
     engine::Ref<engine::ui::Text> scoreText_;
     bool running_ = false;
-    static inline engine::Ref<ScoreController> instance_;
 };
 
 }  // namespace floatara

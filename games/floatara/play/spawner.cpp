@@ -21,7 +21,7 @@ void SetCameraBackground(engine::Color color) {
 }  // namespace
 
 void Spawner::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     std::vector<std::shared_ptr<SectionTemplate>> sections;
     for (const SectionLevel& level : levels) sections.push_back(level.section);
     ApplyColorTable(sections);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 #include "games/floatara/rules/section_template.h"
 
@@ -31,7 +31,7 @@ struct SectionLevel {
     const engine::Template* build = nullptr;
 };
 
-class Spawner : public engine::Component {
+class Spawner : public engine::SingleInstance<Spawner> {
 public:
     static constexpr float kPeriod = 14.626866f;
     static constexpr float kContinuedPaintDelay = 12.0f;
@@ -40,8 +40,6 @@ public:
     static inline int nextIndex = 0;
     static inline int levelCount = 0;
     static inline std::vector<int> doneLevels;
-
-    static Spawner* Instance() { return instance_.get(); }
 
     std::vector<SectionLevel> levels;
     engine::Ref<engine::ui::Text> levelText;
@@ -63,7 +61,6 @@ private:
     bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(levels.size()); }
 
     engine::RoutineHandle spawn_;
-    static inline engine::Ref<Spawner> instance_;
 };
 
 }  // namespace floatara

@@ -22,7 +22,7 @@ glm::vec3 PointerInWorld() {
 }  // namespace
 
 void TouchController::OnCreate() {
-    instance_ = this;
+    ClaimInstance(engine::kNewestWins);
     engine::Screen::SetVSyncCount(0);
     engine::Screen::SetTargetFrameRate(kFrameRate);
     lastpos = PointerInWorld();

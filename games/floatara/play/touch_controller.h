@@ -5,17 +5,14 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace floatara {
 
-class TouchController : public engine::Component {
+class TouchController : public engine::SingleInstance<TouchController> {
 public:
     static constexpr float kFollow = 0.8f;
     static constexpr int kFrameRate = 60;
-
-    static TouchController* Instance() { return instance_.get(); }
 
     glm::vec3 lastpos{0.0f};
     glm::vec3 newpos{0.0f};
@@ -25,9 +22,6 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
-
-private:
-    static inline engine::Ref<TouchController> instance_;
 };
 
 }  // namespace floatara

@@ -31,11 +31,7 @@ engine::Object* Child(engine::Object* o, const char* name) {
 }  // namespace
 
 void BackgroundController::OnCreate() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&object());
-        return;
-    }
-    instance_ = this;
+    if (!ClaimInstance(engine::kFirstWins)) return;
     index = 0;
     bottom = QuilloUtils::Color(243, 207, 212);
 }

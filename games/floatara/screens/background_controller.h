@@ -4,8 +4,7 @@
 // one below ends, now and then with a border band.
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -14,15 +13,13 @@ class Template;
 
 namespace floatara {
 
-class BackgroundController : public engine::Component {
+class BackgroundController : public engine::SingleInstance<BackgroundController> {
 public:
     static inline float speed = 1.34f;
     static constexpr float kTileHeight = 12.0f;
     static constexpr float kFirstTile = 12.83f;
     static constexpr float kTilePeriod = 18.0f;
     static constexpr float kForget = -20.0f;
-
-    static BackgroundController* Instance() { return instance_.get(); }
 
     const engine::Template* backgroundTemplate = nullptr;
     engine::Color bottom;
@@ -34,9 +31,6 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
-
-private:
-    static inline engine::Ref<BackgroundController> instance_;
 };
 
 }  // namespace floatara

@@ -7,11 +7,7 @@
 namespace floatara {
 
 void FloataraSoundManager::init() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&object());
-        return;
-    }
-    instance_ = this;
+    if (!ClaimInstance(engine::kFirstWins)) return;
     sounds.clear();
     for (auto* source : object().GetComponents<engine::AudioSource>()) sounds.emplace_back(source);
     playMusic();

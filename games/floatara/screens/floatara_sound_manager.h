@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 #include "games/floatara/util/movements.h"
 
@@ -15,12 +15,10 @@ class AudioSource;
 
 namespace floatara {
 
-class FloataraSoundManager : public engine::Component {
+class FloataraSoundManager : public engine::SingleInstance<FloataraSoundManager> {
 public:
     static inline float maxVolume = 0.5f;
     static inline float fadeTime = 0.2f;
-
-    static FloataraSoundManager* Instance() { return instance_.get(); }
 
     std::vector<engine::Ref<engine::AudioSource>> sounds;
     float currentVolume = 0;
@@ -42,7 +40,6 @@ private:
     void StartFade(void (FloataraSoundManager::*step)(float, MoveState));
 
     engine::RoutineHandle adjustingVolume_;
-    static inline engine::Ref<FloataraSoundManager> instance_;
 };
 
 }  // namespace floatara

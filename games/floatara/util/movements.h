@@ -10,8 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -27,17 +26,17 @@ namespace floatara {
 
 enum class MoveState { START = 0, MOVE = 1, END = 2 };
 
-class Movements : public engine::Component {
+class Movements : public engine::SingleInstance<Movements> {
 public:
     using Execute = std::function<void()>;
     using MoveFunc = std::function<void(float par, MoveState state)>;
 
-    static Movements* Instance() { return instance_.get(); }
-
     void executeWithDelay(Execute func, float time);
 
-    // The object forms use the object's sprite, else its UI image, else its UI text; an object with
-    // none of them is logged and gets an empty handle.
+    // The object forms use the object's sprite, else its UI image, else its UI text; a group with
+    // none of them fades what its children show by the same rule, together under one handle. Each
+    // part starts from its own alpha. An object with nothing to fade is logged and gets an empty
+    // handle.
     engine::RoutineHandle startFadeIn(engine::Object* obj, float time, float max);
     engine::RoutineHandle startFadeOut(engine::Object* obj, float time, float min);
     engine::RoutineHandle startFadeIn(engine::SpriteRenderer* sprite, float time, float max);
@@ -54,11 +53,6 @@ public:
     void stop(const engine::RoutineHandle& handle) { StopRoutine(handle); }
 
     void OnCreate() override;
-
-private:
-    // Reads and writes the alpha of whichever component the fade drives.
-
-    static inline engine::Ref<Movements> instance_;
 };
 
 }  // namespace floatara

@@ -2,32 +2,30 @@
 // One reachable instance per class: the newest one wins, and a second live one is logged.
 
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "games/skyhoop/bus/neuron.h"
 
 namespace skyhoop {
 
 template <class T>
-class Singleton : public Neuron {
+class Singleton : public engine::SingleInstance<T, Neuron> {
 public:
     // None before the first instance and once the instance it names is destroyed.
-    static T* i() { return static_cast<T*>(instance_.get()); }
+    static T* i() { return Singleton::Instance(); }
 
-    EventSet HandledEvents() const override { return HandledBy<T>(); }
+    EventSet HandledEvents() const override { return Neuron::HandledBy<T>(); }
 
     void OnDestroy() override {
-        if (instance_.get() == this) instance_.reset();
+        this->ReleaseInstance();
         Neuron::OnDestroy();
     }
 
 protected:
-    Singleton() {
-        if (instance_ && instance_.get() != this) engine::Log::Error("Singleton has to be unique !");
-        instance_ = this;
-    }
+    Singleton() { this->ClaimInstance(kNewestWinsLogged); }
 
 private:
-    static inline engine::Ref<Singleton> instance_;
+    static constexpr engine::InstanceRule kNewestWinsLogged{
+        engine::OnDuplicate::kTakeOver, "Singleton has to be unique !", engine::LogLevel::Error};
 };
 
 }  // namespace skyhoop

@@ -1,26 +1,28 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/pages/subpage_button.h"
 #include "games/skyhoop/scene/art.h"
 #include "games/skyhoop/scene/screens_build.h"
-#include "games/skyhoop/scene/ui_parts.h"
+#include "games/skyhoop/scene/ui_style.h"
 #include "games/skyhoop/screens/challenge_description_page.h"
 #include "games/skyhoop/screens/challenges_page.h"
 #include "games/skyhoop/screens/main_menu_page.h"
 #include "games/skyhoop/screens/progression_bar.h"
-#include "launcher/services/views/glyphs.h"
 
 namespace skyhoop::screens_build {
 namespace {
 
 using engine::Object;
-using ui_parts::kit::Box;
-namespace kit = ui_parts::kit;
+namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
+using kit::Box;
 
 constexpr int kColumns = 5;
 constexpr float kSide = 150;
@@ -42,14 +44,13 @@ void BuildButtons(Object* grid, int count) {
         float y = ((rows - 1) / 2.0f - static_cast<float>(row)) * (kSide + kGap);
         Object* button =
             kit::Node(std::to_string(k + 1), grid, Box::At({0.5f, 0.5f}, {x, y}, {kSide, kSide}));
-        kit::Paint(button, kit::Rounded({kSide, kSide}, 36), Challenge::whiteColor);
-        kit::Clickable(button, [] {});
+        kit::Paint(button, kit::Rounded({kSide, kSide}, 36), Challenge::whiteColor, true);
+        kit::Clickable(button, ui_style::WidgetStyle());
         Object* number = kit::Fill("Number", button);
-        kit::Label(number, std::to_string(k + 1), 64, true,
-                   Challenge::difficultyColors[static_cast<int>(DifficultyOf(k + 1))])
-            ->SetRaycastTarget(false);
+        kit::Label(number, std::to_string(k + 1), 64,
+                   Challenge::difficultyColors[static_cast<int>(DifficultyOf(k + 1))]);
         Object* pin = kit::Node("New", button, Box::At({1, 1}, {-14, -14}, {34, 34}));
-        kit::Paint(pin, kit::Disc(), art::kFire)->SetRaycastTarget(false);
+        kit::Paint(pin, kit::Disc(), art::kFire);
         button->AddComponent<Challenge>()->difficulty = DifficultyOf(k + 1);
     }
 }
@@ -57,12 +58,11 @@ void BuildButtons(Object* grid, int count) {
 SubpageButton* Tab(Object* parent, ChallengesPage* page, const std::string& name, const std::string& label,
                    float x, bool isDefault) {
     Object* o = kit::Node(name + "Tab", parent, Box::At({0.5f, 0.5f}, {x, 0}, {300, 100}));
-    kit::Paint(o, kit::Rounded({300, 100}, 20), engine::Color{1, 1, 1, 0.001f});
-    kit::Clickable(o, [] {});
-    auto* text =
-        ui_parts::Words(o, "Label", Box::At({0.5f, 0.5f}, {0, 6}, {300, 80}), label, 46, ui_parts::kInk);
+    kit::Paint(o, kit::Rounded({300, 100}, 20), engine::Color{1, 1, 1, 0.001f}, true);
+    kit::Clickable(o, ui_style::WidgetStyle());
+    auto* text = kit::Words("Label", o, Box::At({0.5f, 0.5f}, {0, 6}, {300, 80}), label, 46, ui_style::kInk);
     Object* line = kit::Node("Underline", o, Box::At({0.5f, 0}, {0, 8}, {160, 10}));
-    kit::Paint(line, kit::Rounded({160, 10}, 5), SubpageButton::kSelectedColor)->SetRaycastTarget(false);
+    kit::Paint(line, kit::Rounded({160, 10}, 5), SubpageButton::kSelectedColor);
     auto* tab = o->AddComponent<SubpageButton>();
     tab->parentPage = page;
     tab->subpageName = name;
@@ -74,33 +74,32 @@ SubpageButton* Tab(Object* parent, ChallengesPage* page, const std::string& name
 
 ProgressionBar* Bar(Object* parent) {
     Object* o = kit::Node("Progression", parent, Box::At({0.5f, 0}, {0, 250}, {760, 56}));
-    kit::Paint(o, kit::Rounded({760, 56}, 28), engine::Color{0.12f, 0.23f, 0.34f, 0.15f})
-        ->SetRaycastTarget(false);
+    kit::Paint(o, kit::Rounded({760, 56}, 28), engine::Color{0.12f, 0.23f, 0.34f, 0.15f});
     Object* fill = kit::Node("Fill", o, Box::At({0.5f, 0.5f}, {0, 0}, {56, 56}));
     engine::ui::Image* image = kit::Paint(fill, kit::Rounded({56, 56}, 28), art::kAccent);
-    image->SetRaycastTarget(false);
     auto* bar = o->AddComponent<ProgressionBar>();
     bar->fill = image;
-    bar->amount =
-        ui_parts::Words(o, "Amount", Box::At({0.5f, 0.5f}, {0, 0}, {700, 56}), "", 38, ui_parts::kInk);
+    bar->amount = kit::Words("Amount", o, Box::At({0.5f, 0.5f}, {0, 0}, {700, 56}), "", 38, ui_style::kInk);
     return bar;
 }
 
 void BuildDescription(Object* menu) {
     Object* shade = kit::Fill("Description", menu);
-    kit::Paint(shade, kit::Rounded({10, 10}, 0), ui_parts::kShade);
-    kit::Clickable(shade, [] {});
-    Object* card = kit::Card("Card", shade, Box::At({0.5f, 0.5f}, {0, 0}, {860, 760}), 60, ui_parts::kPaper);
+    kit::Paint(shade, kit::Rounded({10, 10}, 0), ui_style::kShade, true);
+    kit::Clickable(shade, ui_style::WidgetStyle());
+    Object* card = kit::Card("Card", shade, Box::At({0.5f, 0.5f}, {0, 0}, {860, 760}), 60, ui_style::kPaper,
+                             ui_style::WidgetStyle());
     auto* page = shade->AddComponent<ChallengeDescriptionPage>();
     page->challengeTitle =
-        ui_parts::Words(card, "Title", Box::At({0.5f, 1}, {0, -110}, {800, 100}), "", 72, ui_parts::kInk);
-    page->description = ui_parts::Words(card, "Text", Box::At({0.5f, 0.5f}, {0, 40}, {720, 260}), "", 50,
-                                        engine::Color{0.12f, 0.23f, 0.34f, 0.85f});
-    page->play =
-        kit::WordButton("Play", card, Box::At({0.5f, 0}, {0, 140}, {480, 150}), "START", art::kAccent, [] {});
-    Object* close = ui_parts::RoundButton("Cancel", card, Box::At({1, 1}, {-70, -70}, {100, 100}), [] {});
-    launcher::glyphs::Cross(close, Box::At({0.5f, 0.5f}, {0, 0}, {50, 50}), ui_parts::kPaper);
-    page->cancel = close->GetComponent<engine::ui::Button>();
+        kit::Words("Title", card, Box::At({0.5f, 1}, {0, -110}, {800, 100}), "", 72, ui_style::kInk);
+    page->description = kit::Words("Text", card, Box::At({0.5f, 0.5f}, {0, 40}, {720, 260}), "", 50,
+                                   engine::Color{0.12f, 0.23f, 0.34f, 0.85f});
+    page->play = kit::WordButton("Play", card, Box::At({0.5f, 0}, {0, 140}, {480, 150}), "START",
+                                 art::kAccent, ui_style::WidgetStyle(), [] {});
+    engine::ui::Button* close = kit::FlatButton("Cancel", card, Box::At({1, 1}, {-70, -70}, {100, 100}),
+                                                kit::Disc(), ui_style::kDisc, ui_style::WidgetStyle());
+    icons::Close(&close->object(), Box::At({0.5f, 0.5f}, {0, 0}, {50, 50}), ui_style::kPaper);
+    page->cancel = close;
 }
 
 }  // namespace
@@ -108,10 +107,9 @@ void BuildDescription(Object* menu) {
 void BuildChallengeGrid(Object* menu, int challengeCount) {
     Object* root = kit::Fill("ChallengesPage", menu);
     auto* page = root->AddComponent<ChallengesPage>();
-    Object* sheet =
-        kit::Card("Sheet", root, Box::At({0.5f, 0.5f}, {0, 20}, {980, 1640}), 60, ui_parts::kPaper);
-    ui_parts::Words(sheet, "Title", Box::At({0.5f, 1}, {0, -100}, {900, 110}), "CHALLENGES", 80,
-                    ui_parts::kInk);
+    Object* sheet = kit::Card("Sheet", root, Box::At({0.5f, 0.5f}, {0, 20}, {980, 1640}), 60,
+                              ui_style::kPaper, ui_style::WidgetStyle());
+    kit::Words("Title", sheet, Box::At({0.5f, 1}, {0, -100}, {900, 110}), "CHALLENGES", 80, ui_style::kInk);
     Object* tabs = kit::Node("Tabs", sheet, Box::At({0.5f, 1}, {0, -220}, {700, 100}));
     Tab(tabs, page, "Normal", "NORMAL", -170, true);
     Tab(tabs, page, ChallengesPage::kMirrorTab, "MIRROR", 170, false);
@@ -119,11 +117,14 @@ void BuildChallengeGrid(Object* menu, int challengeCount) {
     page->subpageTransform = grid->GetComponent<engine::ui::RectTransform>();
     BuildButtons(grid, challengeCount);
     page->progressionBar = Bar(sheet);
-    Object* back = ui_parts::RoundButton("BackToMenu", sheet, Box::At({0, 1}, {90, -100}, {110, 110}), [] {
-        if (ChallengesPage* grid = ChallengesPage::i()) grid->Hide();
-        if (MainMenuPage* main = MainMenuPage::i()) main->Show();
-    });
-    launcher::glyphs::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ui_parts::kInk);
+    engine::ui::Button* backButton =
+        kit::FlatButton("BackToMenu", sheet, Box::At({0, 1}, {90, -100}, {110, 110}), kit::Disc(),
+                        ui_style::kDisc, ui_style::WidgetStyle(), [] {
+                            if (ChallengesPage* grid = ChallengesPage::i()) grid->Hide();
+                            if (MainMenuPage* main = MainMenuPage::i()) main->Show();
+                        });
+    Object* back = &backButton->object();
+    icons::Back(back, Box::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ui_style::kInk);
     BuildDescription(menu);
 }
 

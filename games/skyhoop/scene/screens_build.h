@@ -2,6 +2,8 @@
 // The game's screens on one canvas for portrait screens: the play overlay (game, score, tutorial,
 // pause, continue), the menu with the main menu, the challenge grid and the challenge card.
 
+#include "engine/ui/widget_kit.h"
+
 namespace engine {
 class Object;
 }
@@ -17,6 +19,8 @@ namespace screens_build {
 void BuildPlayOverlay(engine::Object* area);
 void BuildMenu(engine::Object* area, int challengeCount);
 void BuildChallengeGrid(engine::Object* menu, int challengeCount);
+// The game's sound toggle, as a round button; both pages that show it share the one setting.
+engine::Object* SoundToggle(engine::Object* parent, const engine::ui::kit::Box& box);
 }  // namespace screens_build
 
 }  // namespace skyhoop

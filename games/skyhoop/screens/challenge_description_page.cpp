@@ -1,6 +1,6 @@
 #include "games/skyhoop/screens/challenge_description_page.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/skyhoop/challenges/challenge.h"
@@ -19,8 +19,7 @@ void ChallengeDescriptionPage::OnCreate() {
         play->Clicked().AddListener(*this, [self] {
             if (self) self->PlayChallenge();
         });
-        engine::Transform& t = play->transform();
-        if (t.ChildCount() > 0) playText = t.GetChild(0)->object().GetComponent<engine::ui::Text>();
+        playText = play->object().GetComponentInChildren<engine::ui::Text>(true);
     }
     if (cancel)
         cancel->Clicked().AddListener(*this, [self] {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/core/animation_curve.h"
 #include "games/skyhoop/bases/singleton.h"
 
 namespace skyhoop {

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widget_builders.h"
+#include "engine/ui/widget_kit.h"
 #include "games/swishbolt/challenges/challenge_slot.h"
 #include "games/swishbolt/challenges/challenge_ui.h"
 #include "games/swishbolt/scene/art.h"
@@ -30,10 +30,9 @@ namespace {
 
 using engine::Color;
 using engine::Object;
-using engine::ui::build::Img;
-using engine::ui::build::Label;
-using engine::ui::build::Rect;
 namespace ui = engine::ui;
+namespace kit = engine::ui::kit;
+using kit::Box;
 
 constexpr glm::vec2 kSlotSize{250, 46};
 constexpr float kSlotSpacing = 8;
@@ -63,28 +62,23 @@ const std::shared_ptr<engine::Sprite>& Rounded(float radius) {
     return shapes[i];
 }
 
-ui::Button* PillButton(Object* parent, const std::string& name, const std::string& word, Color color,
-                       glm::vec2 at, std::function<void()> onClick) {
-    glm::vec2 size{170, 52};
-    ui::RectTransform* holder = Rect(parent, name, at, size);
-    Img(&holder->object(), "Shadow", Rounded(0.5f), Color{0, 0, 0, 0.3f}, {0, -5}, size);
-    ui::Image* face = Img(&holder->object(), "Face", Rounded(0.5f), color, {0, 0}, size, true);
-    auto* button = face->object().AddComponent<ui::Button>();
-    button->Clicked().AddListener([onClick = std::move(onClick)] {
-        PlaySfx(Sfx::Click);
-        onClick();
-    });
-    Label(&face->object(), "Text", word, 24, art::kWhite, {0, 1}, size);
-    return button;
+// The pop-up's buttons click before they act.
+const kit::Style& Buttons() {
+    static const kit::Style style = [] {
+        kit::Style s;
+        s.pressSound = [] { PlaySfx(Sfx::Click); };
+        return s;
+    }();
+    return style;
 }
 
 Object* BuildSlot() {
-    ui::RectTransform* root = Rect(nullptr, "ChallengeSlot", {0, 0}, kSlotSize);
-    Object* o = &root->object();
+    Object* o = kit::Node("ChallengeSlot", nullptr, Box::Centred({0, 0}, kSlotSize));
     auto* slot = o->AddComponent<ChallengeSlot>();
     ChallengeSlot::EditorReferences& r = slot->references;
-    r.buttonImage2 = Img(o, "Shadow", Rounded(0.25f), kEasy, {0, -4}, kSlotSize);
-    ui::Image* face = Img(o, "Button", Rounded(0.25f), art::kWhite, {0, 0}, kSlotSize, true);
+    r.buttonImage2 = kit::Picture("Shadow", o, Box::Centred({0, -4}, kSlotSize), Rounded(0.25f), kEasy);
+    ui::Image* face =
+        kit::Picture("Button", o, Box::Centred({0, 0}, kSlotSize), Rounded(0.25f), art::kWhite, true);
     r.buttonImage1 = face;
     Object* f = &face->object();
     auto* button = f->AddComponent<ui::Button>();
@@ -100,23 +94,25 @@ Object* BuildSlot() {
     r.customButton = custom;
 
     float left = -kSlotSize.x / 2 + 26;
-    Img(f, "Badge", engine::Sprite::Circle(1), Color{0, 0, 0, 0.16f}, {left, 0}, {34, 34});
-    ui::RectTransform* index = Rect(f, "Index", {left, 0}, {34, 34});
-    auto* thick = index->object().AddComponent<TextThick>();
+    kit::Picture("Badge", f, Box::Centred({left, 0}, {34, 34}), engine::Sprite::Circle(1),
+                 Color{0, 0, 0, 0.16f});
+    Object* index = kit::Node("Index", f, Box::Centred({left, 0}, {34, 34}));
+    auto* thick = index->AddComponent<TextThick>();
     thick->references.textShadow =
-        Label(&index->object(), "Shadow", "", 17, Color{0, 0, 0, 0.25f}, {0, -2}, {34, 34});
+        kit::Words("Shadow", index, Box::Centred({0, -2}, {34, 34}), "", 17, Color{0, 0, 0, 0.25f});
     thick->references.textThickness =
-        Label(&index->object(), "Thickness", "", 17, art::kInk, {0, -1}, {34, 34});
-    thick->references.text = Label(&index->object(), "Text", "", 17, art::kWhite, {0, 0}, {34, 34});
+        kit::Words("Thickness", index, Box::Centred({0, -1}, {34, 34}), "", 17, art::kInk);
+    thick->references.text = kit::Words("Text", index, Box::Centred({0, 0}, {34, 34}), "", 17, art::kWhite);
     r.indexText = thick;
 
     glm::vec2 titleBox{kSlotSize.x - 70, 30};
     glm::vec2 titleAt{left + 22 + titleBox.x / 2, 0};
-    r.text3 = Label(f, "TitleShadow", "", 17, Color{0, 0, 0, 0.1f}, titleAt + glm::vec2(0, -2), titleBox,
-                    true, ui::TextAnchor::MiddleLeft);
-    r.text2 = Label(f, "TitleEdge", "", 17, Color{1, 1, 1, 0}, titleAt + glm::vec2(0, -1), titleBox, true,
-                    ui::TextAnchor::MiddleLeft);
-    r.text1 = Label(f, "Title", "", 17, kEasyDark, titleAt, titleBox, true, ui::TextAnchor::MiddleLeft);
+    r.text3 = kit::Words("TitleShadow", f, Box::Centred(titleAt + glm::vec2(0, -2), titleBox), "", 17,
+                         Color{0, 0, 0, 0.1f}, true, ui::TextAnchor::MiddleLeft);
+    r.text2 = kit::Words("TitleEdge", f, Box::Centred(titleAt + glm::vec2(0, -1), titleBox), "", 17,
+                         Color{1, 1, 1, 0}, true, ui::TextAnchor::MiddleLeft);
+    r.text1 = kit::Words("Title", f, Box::Centred(titleAt, titleBox), "", 17, kEasyDark, true,
+                         ui::TextAnchor::MiddleLeft);
 
     r.easyColorPattern = Open(kEasy, kEasyDark);
     r.mediumColorPattern = Open(kMedium, kMediumDark);
@@ -129,22 +125,22 @@ Object* BuildSlot() {
 
 void BuildProgress(Object* panel, ChallengeUI::EditorReferences& r) {
     glm::vec2 track{196, 14};
-    ui::RectTransform* bar = Rect(panel, "Progress", {-22, 142}, track);
-    Img(&bar->object(), "Track", Rounded(0.5f), Color{0, 0, 0, 0.12f}, {0, 0}, track);
-    ui::Image* fill = Img(&bar->object(), "Fill", Rounded(0.5f), art::kGreen, {0, 0}, {0, 0});
+    Object* bar = kit::Node("Progress", panel, Box::Centred({-22, 142}, track));
+    kit::Picture("Track", bar, Box::Centred({0, 0}, track), Rounded(0.5f), Color{0, 0, 0, 0.12f});
+    ui::Image* fill = kit::Picture("Fill", bar, Box::Centred({0, 0}, {0, 0}), Rounded(0.5f), art::kGreen);
     ui::RectTransform& fillRect = fill->GetRectTransform();
     fillRect.SetAnchors({0, 0}, {0, 1});
     fillRect.SetOffsetMin({0, 0});
     fillRect.SetOffsetMax({0, 0});
     r.globalProgressionBar = &fillRect;
-    r.globalProgressionText = Label(panel, "ProgressCount", "0/0", 16, art::kInk, {108, 142}, {64, 24});
+    r.globalProgressionText =
+        kit::Words("ProgressCount", panel, Box::Centred({108, 142}, {64, 24}), "0/0", 16, art::kInk);
 }
 
 void BuildList(Object* panel, ChallengeUI::EditorReferences& r) {
     float height = kListTop - kListBottom;
-    ui::RectTransform* viewport =
-        Rect(panel, "List", {0, (kListTop + kListBottom) / 2}, {kSlotSize.x + 20, height});
-    Object* v = &viewport->object();
+    Object* v =
+        kit::Node("List", panel, Box::Centred({0, (kListTop + kListBottom) / 2}, {kSlotSize.x + 20, height}));
     ui::Image* hitArea = v->AddComponent<ui::Image>();
     hitArea->SetColor(Color{1, 1, 1, 0.01f});
     v->AddComponent<ui::Mask>()->SetShowMaskGraphic(false);
@@ -167,7 +163,7 @@ void BuildList(Object* panel, ChallengeUI::EditorReferences& r) {
     column->SetChildForceExpandHeight(false);
     content->AddComponent<ui::ContentSizeFitter>()->SetVerticalFit(ui::FitMode::PreferredSize);
     scroll->SetContent(contentRect);
-    scroll->SetViewport(viewport);
+    scroll->SetViewport(&ui::RequireRect(*v));
     r.scroll = scroll;
     r.slotContainer = content;
     r.challengeSlotTemplate = engine::Templates::Find(kChallengeSlotTemplate);
@@ -176,33 +172,39 @@ void BuildList(Object* panel, ChallengeUI::EditorReferences& r) {
 void BuildPopUp(Object* panel, ChallengeUI* screen) {
     ChallengeUI::EditorReferences& r = screen->references;
     engine::Ref<ChallengeUI> self(screen);
-    ui::RectTransform* root = Rect(panel, "ChallengePopUp", {0, 0}, {0, 0});
-    root->Stretch();
-    Object* p = &root->object();
-    ui::Image* fade = Img(p, "Fade", nullptr, Color{0, 0, 0, 0}, {0, 0}, {0, 0}, true);
-    fade->GetRectTransform().Stretch();
+    Object* p = kit::Fill("ChallengePopUp", panel);
+    ui::Image* fade = kit::Paint(kit::Fill("Fade", p), nullptr, Color{0, 0, 0, 0}, true);
     fade->object().AddComponent<ui::Button>()->Clicked().AddListener([self] {
         if (ChallengeUI* s = self.get()) s->HideDescription();
     });
     r.fade = fade;
 
     glm::vec2 card{286, 270};
-    ui::RectTransform* window = Rect(p, "Window", {0, 10}, card);
-    Object* w = &window->object();
-    Img(w, "Shadow", Rounded(0.12f), Color{0, 0, 0, 0.3f}, {0, -7}, card);
-    Img(w, "Card", Rounded(0.12f), art::kInk, {0, 0}, card, true);
+    Object* w = kit::Node("Window", p, Box::Centred({0, 10}, card));
+    kit::Picture("Shadow", w, Box::Centred({0, -7}, card), Rounded(0.12f), Color{0, 0, 0, 0.3f});
+    kit::Picture("Card", w, Box::Centred({0, 0}, card), Rounded(0.12f), art::kInk, true);
     r.helpWindow = w;
-    r.challengeNumberText = Label(w, "Number", "", 26, art::kAccent, {0, 100}, {250, 36});
-    ui::Text* description = Label(w, "Description", "", 19, art::kWhite, {0, 18}, {246, 112}, false);
+    r.challengeNumberText = kit::Words("Number", w, Box::Centred({0, 100}, {250, 36}), "", 26, art::kAccent);
+    ui::Text* description =
+        kit::Words("Description", w, Box::Centred({0, 18}, {246, 112}), "", 19, art::kWhite, false);
     description->SetRichText(true);
     r.challengeDescriptionText = description;
-    r.challengeDescriptionlayoutGroup = window;
+    r.challengeDescriptionlayoutGroup = &ui::RequireRect(*w);
 
     auto launch = [self] {
         if (ChallengeUI* s = self.get()) s->LaunchChallenge();
     };
-    r.playButton = PillButton(w, "Play", "PLAY", art::kGreen, {0, -88}, launch)->object().Parent();
-    r.replayButton = PillButton(w, "Replay", "RETRY", art::kAccent, {0, -88}, launch)->object().Parent();
+    // Play and retry share one place: the face takes the press, so its shadow stays put.
+    auto pill = [w, launch](const std::string& name, const std::string& word, Color color) {
+        glm::vec2 size{170, 52};
+        ui::Image* face = kit::Raised(name, w, Box::Centred({0, -88}, size), Rounded(0.5f), color,
+                                      {Color{0, 0, 0, 0.3f}, 5, 0});
+        kit::Clickable(&face->object(), Buttons(), launch);
+        kit::Words("Text", &face->object(), Box::Centred({0, 1}, size), word, 24, art::kWhite);
+        return face->object().Parent();
+    };
+    r.playButton = pill("Play", "PLAY", art::kGreen);
+    r.replayButton = pill("Replay", "RETRY", art::kAccent);
     p->SetActive(false);
     r.challengeDescriptionObject = p;
 }

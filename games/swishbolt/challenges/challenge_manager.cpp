@@ -11,19 +11,12 @@
 #include "games/swishbolt/rules/game_mode.h"
 
 namespace swishbolt {
-namespace {
-engine::Ref<ChallengeManager> g_instance;
-}
 
 ChallengeManager::ChallengeManager(std::vector<ChallengeRecord> templates)
     : challengeTemplateList(std::move(templates)), fromResource_(false) {}
 
-ChallengeManager* ChallengeManager::Instance() {
-    return g_instance.get();
-}
-
 void ChallengeManager::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     ChallengeProgress::SetCurrent(this, this);
     if (fromResource_) challengeTemplateList = ChallengeList::Load(challengeListPath);
     challengeList_.clear();
@@ -38,7 +31,7 @@ void ChallengeManager::OnCreate() {
 }
 
 void ChallengeManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    ReleaseInstance();
     if (ChallengeProgress::Current() == this) ChallengeProgress::SetCurrent(nullptr, nullptr);
 }
 

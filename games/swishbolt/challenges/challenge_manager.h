@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "games/swishbolt/challenges/challenge_list.h"
 #include "games/swishbolt/challenges/challenge_record.h"
 #include "games/swishbolt/challenges/swishbolt_challenge.h"
@@ -14,14 +14,12 @@
 
 namespace swishbolt {
 
-class ChallengeManager : public engine::Component, public ChallengeProgress {
+class ChallengeManager : public engine::SingleInstance<ChallengeManager>, public ChallengeProgress {
 public:
     // The list is read from challengeListPath when the manager is created.
     ChallengeManager() = default;
     // A list given by the scene instead of the resource.
     explicit ChallengeManager(std::vector<ChallengeRecord> templates);
-
-    static ChallengeManager* Instance();
 
     std::string challengeListPath{ChallengeList::kResourcePath};
     // The entries challenge objects are made from, in the order they are listed and numbered.

@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/runtime/runtime.h"
 #include "games/swishbolt/challenges/challenge_list_screen.h"
 #include "games/swishbolt/challenges/challenge_manager.h"
 #include "games/swishbolt/modes/mode_templates.h"
@@ -13,9 +12,8 @@ namespace swishbolt {
 namespace {
 
 engine::Object* FindChallengePanel() {
-    engine::Runtime* rt = engine::Runtime::TryCurrent();
-    engine::Scene* scene = rt ? rt->BuildingScene() : nullptr;
-    if (!scene && rt) scene = rt->ActiveScene();
+    engine::Scene* scene = engine::SceneManager::BuildingScene();
+    if (!scene) scene = engine::SceneManager::ActiveScene();
     if (!scene) return nullptr;
     for (engine::Object* root : scene->RootObjects())
         if (root->Name() == "Canvas")

@@ -89,7 +89,7 @@ void ChallengeModeBase::RetireBall(Ball* ball, std::function<void()> then) {
 Hoop* ChallengeModeBase::TakeHoop() {
     if (isGameOver_) return nullptr;
     Hoop* hoop = NextFreeHoop();
-    if (!hoop && HoopsManager::Instance()) After(0, [this] { CreateHoop(); });
+    if (!hoop && Hoops()) After(0, [this] { CreateHoop(); });
     return hoop;
 }
 
@@ -116,7 +116,7 @@ void ChallengeModeBase::StopRiding(Hoop* hoop, engine::Tween& ride) {
     if (hoop) engine::Tweens::Kill(&hoop->transform());
 }
 
-engine::Transform* ChallengeModeBase::CameraTransform() {
+engine::Transform* ChallengeModeBase::CameraTransform() const {
     UIManager* ui = Screens();
     engine::Camera* camera = ui ? ui->references.mainCamera.get() : nullptr;
     if (!camera) camera = engine::Camera::Main();
@@ -193,7 +193,7 @@ void ChallengeModeBase::EndRun() {
     hasGameStarted_ = false;
     isGameOver_ = true;
     CancelNextHoop();
-    if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
+    if (HoopsManager* hoops = Hoops()) hoops->ResetPool();
     if (Hoop* hoop = currentHoop_.get()) RemoveHoop(hoop);
     StopBurns(currentBall_.get());
     SwishboltChallenge* challenge = Challenge();
@@ -213,14 +213,14 @@ void ChallengeModeBase::QuitRun() {
     isGameOver_ = true;
     CancelNextHoop();
     if (UIManager* ui = Screens()) ui->InitBurn();
-    if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
+    if (HoopsManager* hoops = Hoops()) hoops->ResetPool();
     if (Hoop* hoop = currentHoop_.get()) {
         engine::Tweens::Kill(hoop);
         engine::Tweens::Kill(&hoop->transform());
         RemoveHoop(hoop);
     }
     StopBurns(currentBall_.get());
-    After(kQuitDelay, [] {
+    After(kQuitDelay, [this] {
         if (UIManager* ui = Screens()) ui->GameQuit();
     });
 }

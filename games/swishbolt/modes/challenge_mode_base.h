@@ -49,7 +49,7 @@ protected:
     // on its way out.
     static void StopRiding(Hoop* hoop, engine::Tween& ride);
     // The main camera of the screens, or the scene's.
-    static engine::Transform* CameraTransform();
+    engine::Transform* CameraTransform() const;
     void ShowTimerBar(bool shown);
 
     // Marks the run started and tells the screens; false when it already was.

@@ -8,7 +8,7 @@
 
 namespace swishbolt {
 
-void ColoredHoopsMode::InitMode() {
+void ColoredHoopsMode::ResetRun() {
     DetachNetCollider();
     DestroyCurrentBall();
     perfectChain_ = 0;

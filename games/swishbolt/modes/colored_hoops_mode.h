@@ -11,7 +11,7 @@ enum class ColoredHoopColor { RED = 0, BLUE = 1, GREEN = 2 };
 
 class ColoredHoopsMode : public NormalLikeGameMode {
 public:
-    void InitMode() override;
+    void ResetRun() override;
     void UpdateTimer() override;
     void OnScoring(Ball* ball, Hoop* hoop, bool swish) override;
     void OnTouchGround(Ball* ball) override;

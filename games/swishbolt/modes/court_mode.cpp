@@ -35,11 +35,6 @@ struct ExitTimes {
 constexpr ExitTimes kAfterBasketExit{0.7f, 0.5f, 0.5f, 2.0f};
 constexpr ExitTimes kQuickExit{0.2f, 0.0f, 0.3f, 0.2f};
 
-engine::ClothSphereCollider* NetCollider() {
-    HoopsManager* hoops = HoopsManager::Instance();
-    return hoops ? hoops->HoopNetCollider() : nullptr;
-}
-
 }  // namespace
 
 int CourtMode::MultiplierPoints(int multiplier) {
@@ -54,13 +49,27 @@ float CourtMode::DrainAfterContinue(float speed) {
     return std::clamp(speed * 0.5f, 1.0f, kMaxTimerSpeed);
 }
 
-UIManager* CourtMode::Screens() {
-    return UIManager::Instance();
+void CourtMode::InitMode() {
+    screens_ = UIManager::Instance();
+    hoops_ = HoopsManager::Instance();
+    manager_ = GameManager::Instance();
+    std::string missing;
+    if (!screens_) missing += " UIManager";
+    if (!hoops_) missing += " HoopsManager";
+    if (!manager_) missing += " GameManager";
+    if (!missing.empty())
+        engine::Log::Warning("Court: the scene has no" + missing + "; this run plays without it");
+    ResetRun();
 }
 
-bool CourtMode::TappedThisFrame() {
+engine::ClothSphereCollider* CourtMode::NetCollider() const {
+    HoopsManager* hoops = Hoops();
+    return hoops ? hoops->HoopNetCollider() : nullptr;
+}
+
+bool CourtMode::TappedThisFrame() const {
     if (!engine::Input::PointerDown()) return false;
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = Manager();
     return !manager || !manager->IsPointerOverUIObject(engine::Input::PointerPosition());
 }
 
@@ -158,7 +167,7 @@ void CourtMode::StopBurns(Ball* ball) {
 }
 
 Hoop* CourtMode::NextFreeHoop() {
-    HoopsManager* hoops = HoopsManager::Instance();
+    HoopsManager* hoops = Hoops();
     if (!hoops) return nullptr;
     bool left = direction_ == DIRECTION_LEFT;
     Hoop* hoop = left ? hoops->GetNextLeft() : hoops->GetNextRight();
@@ -234,7 +243,7 @@ void CourtMode::StartBasket(Ball* ball, Hoop* hoop) {
 }
 
 void CourtMode::ShowPointsLater(int value) {
-    After(kNextHoopDelay, [value] {
+    After(kNextHoopDelay, [this, value] {
         if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, value);
     });
 }

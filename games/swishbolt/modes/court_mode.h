@@ -5,6 +5,9 @@
 // and the drain of the endless timer. The endless mode and every challenge mode build on it, so each
 // number and rule of the court is spelled once. A mode's own delays target it, so killing its tweens
 // drops every one of them.
+//
+// The court's collaborators (the screens, the hoop pools, the game manager) are looked up once, when
+// a run is set up in InitMode; one that is missing is logged there and the run plays without it.
 
 #include <functional>
 
@@ -16,12 +19,15 @@
 #include "games/swishbolt/rules/game_mode.h"
 
 namespace engine {
+class ClothSphereCollider;
 class Object;
 }  // namespace engine
 
 namespace swishbolt {
 
 struct BallParameters;
+class GameManager;
+class HoopsManager;
 class UIManager;
 class Walls;
 
@@ -61,6 +67,9 @@ public:
     static float DrainAfterBasket(float speed);
     static float DrainAfterContinue(float speed);
 
+    // Finds the court's collaborators, then ResetRun.
+    void InitMode() final;
+
     virtual void CreateHoop() = 0;
     virtual void RemoveHoop(Hoop* hoop);
     virtual void SetDirection(int d);
@@ -84,9 +93,15 @@ protected:
         Quick,        // the run was quit: out at once
     };
 
-    static UIManager* Screens();
+    // The mode's own set-up of a run, after the court has found its collaborators.
+    virtual void ResetRun() = 0;
+
+    // The collaborators found by InitMode; none when the scene has not got one.
+    UIManager* Screens() const { return screens_.get(); }
+    HoopsManager* Hoops() const { return hoops_.get(); }
+    GameManager* Manager() const { return manager_.get(); }
     // A press of the primary pointer this frame that is not on a control of the screens.
-    static bool TappedThisFrame();
+    bool TappedThisFrame() const;
 
     // The mode's walls; the side of play switches them.
     virtual Walls* ModeWalls() const = 0;
@@ -105,6 +120,8 @@ protected:
     Ball* MakeBall(const glm::vec3& position, const glm::quat& rotation, engine::Object* parent = nullptr);
     // A ball at the pose of `start`, or at the origin unturned when there is none.
     Ball* MakeBallAt(const engine::Object* start);
+    // The net collider the hoops share, on the pools; none without them.
+    engine::ClothSphereCollider* NetCollider() const;
     void AttachNetCollider(Ball* ball);
     void DetachNetCollider();
     // Detaches the net collider first when the ball holds it.
@@ -148,6 +165,9 @@ protected:
     bool isAskingRewardedVideo_ = false;
 
 private:
+    engine::Ref<UIManager> screens_;
+    engine::Ref<HoopsManager> hoops_;
+    engine::Ref<GameManager> manager_;
     engine::Tween nextHoopTween_;
 };
 

@@ -22,7 +22,7 @@ glm::vec2 CutTheRopeMode::ReleaseImpulse(const glm::vec3& motion) {
     return m / length * kReleaseImpulse;
 }
 
-void CutTheRopeMode::InitMode() {
+void CutTheRopeMode::ResetRun() {
     InitShotRun(references.help.get());
 }
 
@@ -122,7 +122,7 @@ void CutTheRopeMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
     TurnAfterBasket(hoop);
     if (swish) {
         hoop->Swish();
-        After(kNextHoopDelay, [] {
+        After(kNextHoopDelay, [this] {
             if (UIManager* ui = Screens()) ui->ShowScorePlus(kScorePlusPosition, 1);
         });
         PlaySfx(Sfx::Swish);

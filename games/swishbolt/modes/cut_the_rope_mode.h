@@ -41,7 +41,7 @@ public:
     };
     EditorReferences references;
 
-    void InitMode() override;
+    void ResetRun() override;
     void GameStart() override;
     void GameOver() override;
     void GameExit() override;

@@ -12,7 +12,7 @@
 
 namespace swishbolt {
 
-void MeteorJamMode::InitMode() {
+void MeteorJamMode::ResetRun() {
     InitShotRun(references.help.get());
 }
 

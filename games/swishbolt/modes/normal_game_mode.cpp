@@ -24,7 +24,7 @@ const BallParameters* NormalGameMode::BallSkin() const {
     return inventory ? inventory->CurrentBallParameters() : nullptr;
 }
 
-void NormalGameMode::InitMode() {
+void NormalGameMode::ResetRun() {
     DetachNetCollider();
     DestroyCurrentBall();
     perfectChain_ = 0;
@@ -113,7 +113,7 @@ void NormalGameMode::OnScoring(Ball* ball, Hoop* hoop, bool swish) {
 void NormalGameMode::CreateHoop() {
     Hoop* hoop = NextFreeHoop();
     if (!hoop) {
-        hoopRequestPending_ = HoopsManager::Instance() != nullptr;
+        hoopRequestPending_ = Hoops() != nullptr;
         return;
     }
     hoop->ResetHoop();
@@ -124,7 +124,7 @@ void NormalGameMode::CreateHoop() {
 void NormalGameMode::OnTouchGround(Ball*) {
     if (isGameOver_ || timer_ > 0) return;
     if (isOvertime_) {
-        if (GameManager* manager = GameManager::Instance()) manager->GameOver();
+        if (GameManager* manager = Manager()) manager->GameOver();
         return;
     }
     if (isAskingRewardedVideo_) return;
@@ -147,13 +147,13 @@ void NormalGameMode::OnAcceptRewardedVideo() {
 }
 
 void NormalGameMode::OnDeclineRewardedVideo() {
-    if (GameManager* manager = GameManager::Instance()) manager->GameOver();
+    if (GameManager* manager = Manager()) manager->GameOver();
 }
 
 void NormalGameMode::GameOver() {
     if (isGameOver_) return;
     isGameOver_ = true;
-    if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
+    if (HoopsManager* hoops = Hoops()) hoops->ResetPool();
     UIManager* ui = Screens();
     if (ui) ui->ShowTimeOut(false);
     StopBurns(currentBall_.get());
@@ -173,7 +173,7 @@ void NormalGameMode::GameOver() {
         else
             ui->GameOver();
     }
-    if (GameManager* manager = GameManager::Instance()) manager->EndDefaultGame();
+    if (GameManager* manager = Manager()) manager->EndDefaultGame();
 }
 
 void NormalGameMode::GameExit() {
@@ -182,7 +182,7 @@ void NormalGameMode::GameExit() {
     isGameOver_ = true;
     UIManager* ui = Screens();
     if (ui) ui->InitBurn();
-    if (HoopsManager* hoops = HoopsManager::Instance()) hoops->ResetPool();
+    if (HoopsManager* hoops = Hoops()) hoops->ResetPool();
     if (Hoop* hoop = currentHoop_.get()) {
         engine::Tweens::Kill(hoop);
         engine::Tweens::Kill(&hoop->transform());
@@ -190,7 +190,7 @@ void NormalGameMode::GameExit() {
     }
     CancelNextHoop();
     StopBurns(currentBall_.get());
-    After(kQuitDelay, [] {
+    After(kQuitDelay, [this] {
         if (UIManager* u = Screens()) u->GameQuit();
     });
 }

@@ -17,7 +17,7 @@ public:
     EditorReferences references;
     float timerStart = kEndlessTimer;
 
-    void InitMode() override;
+    void ResetRun() override;
     void GameStart() override;
     void GameOver() override;
     void GameExit() override;

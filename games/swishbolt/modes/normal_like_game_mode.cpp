@@ -20,7 +20,7 @@ bool NormalLikeGameMode::UsesNormalTimer() const {
     return challenge && challenge->useNormalGameTimer;
 }
 
-void NormalLikeGameMode::InitMode() {
+void NormalLikeGameMode::ResetRun() {
     DetachNetCollider();
     DestroyCurrentBall();
     perfectChain_ = 0;

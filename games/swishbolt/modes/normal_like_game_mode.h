@@ -16,7 +16,7 @@ public:
     using EditorReferences = ThrowReferences;
     EditorReferences references;
 
-    void InitMode() override;
+    void ResetRun() override;
     void GameStart() override;
     void GameOver() override;
     void GameExit() override;

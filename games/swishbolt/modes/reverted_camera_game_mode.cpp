@@ -4,8 +4,8 @@
 
 namespace swishbolt {
 
-void RevertedCameraGameMode::InitMode() {
-    NormalLikeWithoutMultGameMode::InitMode();
+void RevertedCameraGameMode::ResetRun() {
+    NormalLikeWithoutMultGameMode::ResetRun();
     if (engine::Transform* camera = CameraTransform()) camera->SetEulerAngles({0, 0, 180});
 }
 

@@ -7,7 +7,7 @@ namespace swishbolt {
 
 class RevertedCameraGameMode : public NormalLikeWithoutMultGameMode {
 public:
-    void InitMode() override;
+    void ResetRun() override;
     void DestroyMode() override;
 };
 

@@ -23,14 +23,10 @@
 namespace swishbolt {
 namespace {
 
-engine::Ref<GameManager> g_instance;
 engine::Ref<GameManager> g_normalInstance;
 
 }  // namespace
 
-GameManager* GameManager::Instance() {
-    return g_instance.get();
-}
 GameManager* GameManager::NormalGameManagerInstance() {
     return g_normalInstance.get();
 }
@@ -40,7 +36,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Register() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     // Always from the display's own size, so later visits never shrink it further.
     int width = static_cast<int>(std::floor(engine::Screen::WindowWidth() * kResolutionShare));
     int height = static_cast<int>(std::floor(engine::Screen::WindowHeight() * kResolutionShare));
@@ -57,7 +53,7 @@ void NormalGameManager::Register() {
 }
 
 void GameManager::RegisterInstances(GameManager* manager) {
-    g_instance = manager;
+    manager->ClaimInstance(engine::kNewestWins);
     g_normalInstance = manager;
 }
 
@@ -76,7 +72,7 @@ void GameManager::OnDestroy() {
     engine::Tweens::KillAll(false);
     if (changedResolution_)
         engine::Screen::SetResolution(engine::Screen::WindowWidth(), engine::Screen::WindowHeight(), false);
-    if (g_instance.get() == this) g_instance.reset();
+    ReleaseInstance();
     if (g_normalInstance.get() == this) g_normalInstance.reset();
 }
 

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +22,7 @@ class FPSCounter;
 class GameMode;
 class Hoop;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::SingleInstance<GameManager> {
 public:
     static constexpr float kResolutionShare = 0.65f;
     static constexpr int kTargetFrameRate = 60;
@@ -37,7 +37,6 @@ public:
     };
     EditorReferences references;
 
-    static GameManager* Instance();
     // Set only by NormalGameManager.
     static GameManager* NormalGameManagerInstance();
 

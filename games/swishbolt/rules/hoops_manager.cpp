@@ -8,22 +8,13 @@
 #include "games/swishbolt/rules/hoop.h"
 
 namespace swishbolt {
-namespace {
-
-engine::Ref<HoopsManager> g_instance;
-
-}  // namespace
-
-HoopsManager* HoopsManager::Instance() {
-    return g_instance.get();
-}
 
 void HoopsManager::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void HoopsManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    ReleaseInstance();
 }
 
 void HoopsManager::OnStart() {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class ClothSphereCollider;
@@ -19,7 +19,7 @@ namespace swishbolt {
 
 class Hoop;
 
-class HoopsManager : public engine::Component {
+class HoopsManager : public engine::SingleInstance<HoopsManager> {
 public:
     static constexpr float kParkedX = 10.0f;
 
@@ -30,8 +30,6 @@ public:
         engine::Ref<engine::ClothSphereCollider> clothCollider;
     };
     EditorReferences references;
-
-    static HoopsManager* Instance();
 
     // None when every hoop of that side is out.
     Hoop* GetNextLeft();

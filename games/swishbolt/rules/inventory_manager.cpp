@@ -10,8 +10,6 @@
 namespace swishbolt {
 namespace {
 
-engine::Ref<InventoryManager> g_instance;
-
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -25,12 +23,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 }  // namespace
 
-InventoryManager* InventoryManager::Instance() {
-    return g_instance.get();
-}
-
 void InventoryManager::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     LoadSelectedSkin();
     LoadInventory();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class Sprite;
@@ -18,7 +18,7 @@ namespace swishbolt {
 
 struct BallParameters;
 
-class InventoryManager : public engine::Component {
+class InventoryManager : public engine::SingleInstance<InventoryManager> {
 public:
     static constexpr const char* PREFS_INVENTORY = "Inventory";
     static constexpr const char* PREFS_SELECTED_SKIN = "Skin";
@@ -30,8 +30,6 @@ public:
         std::vector<std::shared_ptr<BallParameters>> ballParameters;
     };
     EditorReferences references;
-
-    static InventoryManager* Instance();
 
     int CurrentBallIndex() const { return currentBallIndex_; }
     const std::string& CurrentBallId() const { return currentBallId_; }

@@ -95,27 +95,4 @@ std::shared_ptr<engine::Sprite> Bolt(float height) {
                                     {0.02f, -h * 0.1f}});
 }
 
-std::shared_ptr<engine::Sprite> PlayIcon() {
-    return engine::Sprite::Polygon({{-0.32f, 0.4f}, {0.42f, 0.0f}, {-0.32f, -0.4f}});
-}
-
-std::shared_ptr<engine::Sprite> PauseBar() {
-    return engine::Sprite::RoundedRect({0.22f, 0.8f}, 0.08f);
-}
-
-std::shared_ptr<engine::Sprite> ArrowHead() {
-    return engine::Sprite::Polygon(
-        {{0.2f, 0.42f}, {-0.3f, 0.0f}, {0.2f, -0.42f}, {0.2f, -0.16f}, {0.0f, 0.0f}, {0.2f, 0.16f}});
-}
-
-std::shared_ptr<engine::Sprite> Star() {
-    std::vector<glm::vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        float r = (i % 2 == 0) ? 0.5f : 0.22f;
-        float a = (90.0f + 36.0f * static_cast<float>(i)) * engine::kDeg2Rad;
-        points.push_back({std::cos(a) * r, std::sin(a) * r});
-    }
-    return engine::Sprite::Polygon(points);
-}
-
 }  // namespace swishbolt::art

@@ -1,6 +1,6 @@
 #pragma once
-// The game's look: its palette and the procedural shapes of the court, the hoops, the balls and the
-// icons. Every shape is made once and shared.
+// The game's look: its palette and the procedural shapes of the court, the hoops and the balls (its
+// icons are the engine's). Every shape is made once and shared.
 
 #include <memory>
 #include <vector>
@@ -49,11 +49,5 @@ std::shared_ptr<engine::Sprite> RimHalf(float width, float depth, float thicknes
 // A wedge of the unit ball between two angles (degrees, counter-clockwise from up).
 std::shared_ptr<engine::Sprite> Wedge(float from, float to);
 std::shared_ptr<engine::Sprite> Bolt(float height);
-
-// Icons drawn in one stroke weight, on a unit box.
-std::shared_ptr<engine::Sprite> PlayIcon();
-std::shared_ptr<engine::Sprite> PauseBar();
-std::shared_ptr<engine::Sprite> ArrowHead();
-std::shared_ptr<engine::Sprite> Star();
 
 }  // namespace swishbolt::art

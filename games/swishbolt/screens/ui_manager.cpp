@@ -36,8 +36,6 @@
 namespace swishbolt {
 namespace {
 
-engine::Ref<UIManager> g_instance;
-
 constexpr float kScorePunch = 1.5f;
 constexpr float kScorePlusFontSize = 30;
 constexpr float kScorePlusRise = 1.5f;
@@ -93,12 +91,8 @@ GameManager* Manager() {
 
 }  // namespace
 
-UIManager* UIManager::Instance() {
-    return g_instance.get();
-}
-
 void UIManager::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
     EditorReferences& r = references;
     SetActive(r.timeOutContainer, false);
     SetActive(r.gameOverObject, false);
@@ -130,7 +124,7 @@ void UIManager::OnLateUpdate() {
 }
 
 void UIManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    ReleaseInstance();
 }
 
 void UIManager::OnStart() {

@@ -12,8 +12,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ class CustomButton;
 class CustomFilledButton;
 class TextThick;
 
-class UIManager : public engine::Component {
+class UIManager : public engine::SingleInstance<UIManager> {
 public:
     static constexpr const char* kNoVideoMessage = "Video not available! Try Again with wifi";
     static constexpr float kHiddenTimerY = 360;
@@ -104,8 +104,6 @@ public:
         engine::Ref<TextThick> timeOutGameOverText;
     };
     EditorReferences references;
-
-    static UIManager* Instance();
 
     bool IsInGame() const { return isInGame_; }
     const std::vector<engine::Ref<engine::Object>>& PerfectStrings() const { return perfectStrings_; }

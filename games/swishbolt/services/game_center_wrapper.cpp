@@ -4,18 +4,9 @@
 #include "engine/platform/game_services.h"
 
 namespace swishbolt {
-namespace {
-
-engine::Ref<GameCenterWrapper> g_instance;
-
-}  // namespace
-
-GameCenterWrapper* GameCenterWrapper::Instance() {
-    return g_instance.get();
-}
 
 void GameCenterWrapper::OnCreate() {
-    g_instance = this;
+    ClaimInstance(engine::kNewestWins);
 }
 
 void GameCenterWrapper::OnStart() {

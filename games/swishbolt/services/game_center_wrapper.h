@@ -1,15 +1,13 @@
 #pragma once
 // Signs the player in to the platform's game service on its first frame and opens its leaderboard.
 
-#include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 
 namespace swishbolt {
 
-class GameCenterWrapper : public engine::Component {
+class GameCenterWrapper : public engine::SingleInstance<GameCenterWrapper> {
 public:
     static constexpr const char* kLeaderboard = "Main_Leaderboard";
-
-    static GameCenterWrapper* Instance();
 
     bool IsInitialized() const { return isInitialized_; }
 

@@ -7,22 +7,9 @@
 #include "games/swishbolt/sound/sound_parameters.h"
 
 namespace swishbolt {
-namespace {
-
-engine::Ref<SoundManager> g_instance;
-
-}  // namespace
-
-SoundManager* SoundManager::Instance() {
-    return g_instance.get();
-}
 
 void SoundManager::OnCreate() {
-    if (g_instance && g_instance.get() != this) {
-        engine::Destroy(&object());
-        return;
-    }
-    g_instance = this;
+    if (!ClaimInstance(engine::kFirstWins)) return;
     sources_.clear();
     forceSources_.clear();
     for (int i = 0; i < nbMaxAudioSources_; ++i)
@@ -34,7 +21,7 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    ReleaseInstance();
 }
 
 void SoundManager::SetSoundsEnabled(bool enabled) {

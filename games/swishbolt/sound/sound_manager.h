@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 
 namespace engine {
 class AudioSource;
@@ -17,7 +17,7 @@ namespace swishbolt {
 
 class SoundParameters;
 
-class SoundManager : public engine::Component {
+class SoundManager : public engine::SingleInstance<SoundManager> {
 public:
     static constexpr float FADE_DURATION = 0.2f;
 
@@ -29,8 +29,6 @@ public:
         bool fadeIn = false;
         bool force = false;
     };
-
-    static SoundManager* Instance();
 
     Parameters defaultParameters;
     // Scene setting: the clip list.

@@ -20,15 +20,6 @@ const std::shared_ptr<engine::Sprite>& Ring() {
     static auto s = engine::Sprite::Ring(1, 0.16f);
     return s;
 }
-const std::shared_ptr<engine::Sprite>& BackArrow() {
-    static auto s = engine::Sprite::Polygon(
-        {{0.5f, 0.9f}, {0.62f, 0.78f}, {0.34f, 0.5f}, {0.62f, 0.22f}, {0.5f, 0.1f}, {0.1f, 0.5f}});
-    return s;
-}
-const std::shared_ptr<engine::Sprite>& PlayArrow() {
-    static auto s = engine::Sprite::Polygon({{0.2f, 0.1f}, {0.9f, 0.5f}, {0.2f, 0.9f}});
-    return s;
-}
 const std::shared_ptr<engine::Sprite>& Finger() {
     static auto s = engine::Sprite::RoundedRect({0.55f, 1}, 0.27f);
     return s;

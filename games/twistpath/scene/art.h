@@ -1,5 +1,6 @@
 #pragma once
-// The game's look: the accent, inks and the procedural icons of its screens.
+// The game's look: the accent, inks and the procedural shapes of its screens (its icons are the
+// engine's).
 
 #include <memory>
 
@@ -23,8 +24,6 @@ const std::shared_ptr<engine::Sprite>& Circle();
 const std::shared_ptr<engine::Sprite>& Pill();
 const std::shared_ptr<engine::Sprite>& Card();
 const std::shared_ptr<engine::Sprite>& Ring();
-const std::shared_ptr<engine::Sprite>& BackArrow();
-const std::shared_ptr<engine::Sprite>& PlayArrow();
 const std::shared_ptr<engine::Sprite>& Finger();
 
 }  // namespace twistpath::art

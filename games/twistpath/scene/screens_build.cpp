@@ -5,18 +5,17 @@
 #include "engine/core/object.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "games/twistpath/play/level_mgr.h"
 #include "games/twistpath/pool/pool.h"
 #include "games/twistpath/scene/art.h"
 #include "games/twistpath/scene/pool_sizes.h"
 #include "games/twistpath/scene/templates.h"
-#include "games/twistpath/scene/ui_parts.h"
 #include "games/twistpath/screens/ambient.h"
 #include "games/twistpath/screens/finish_animation.h"
 #include "games/twistpath/screens/score_increment.h"
@@ -31,38 +30,49 @@ namespace {
 namespace ui = engine::ui;
 using engine::Color;
 using engine::Object;
-using namespace ui_parts;
+namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
+using kit::Box;
 
 constexpr glm::vec2 kReference{1080, 1920};
 constexpr glm::vec2 kTop{0.5f, 1};
+constexpr glm::vec2 kTopLeft{0, 1};
+
+// Buttons drop a crisp shadow and make no sound of their own.
+const kit::Style& Buttons() {
+    static const kit::Style style = [] {
+        kit::Style s;
+        s.button = {art::kShadow, 10, 0};
+        return s;
+    }();
+    return style;
+}
 
 Object* Menu(Object* canvas, const std::string& name) {
-    return &FullScreen(canvas, name)->object();
+    return kit::Fill(name, canvas);
 }
 
 ui::Text* TopLabel(Object* parent, const std::string& name, const std::string& text, int size, Color color,
                    float fromTop, glm::vec2 box) {
-    ui::Text* label = Label(parent, name, text, size, color, {0, -fromTop}, box);
-    Anchor(label->object().GetComponent<ui::RectTransform>(), kTop);
-    return label;
+    return kit::Words(name, parent, Box::At(kTop, {0, -fromTop}, box), text, size, color);
 }
 
 ui::Text* ButtonLabel(ui::Button* button, const std::string& text, int size, Color color) {
-    return Label(&button->object(), "Text", text, size, color, {0, 0}, {600, 140});
+    return kit::Words("Text", &button->object(), Box::Centred({0, 0}, {600, 140}), text, size, color);
 }
 
 void BuildBar(Object* canvas, LevelMgr::Wiring& levels) {
     Object* bar = Menu(canvas, "Bar");
-    ui::Button* back = MakeButton(bar, "BackMM", art::Circle(), art::kSoftWhite, {100, -110}, {120, 120},
-                                  [] { launcher::MainAll::BackMM(); });
-    Anchor(back->object().Parent()->GetComponent<ui::RectTransform>(), {0, 1});
-    Img(&back->object(), "Icon", art::BackArrow(), art::kInk, {-4, 0}, {60, 60});
+    ui::Button* back =
+        kit::ShapeButton("BackMM", bar, Box::At(kTopLeft, {100, -110}, {120, 120}), art::Circle(),
+                         art::kSoftWhite, Buttons(), [] { launcher::MainAll::BackMM(); });
+    icons::Back(&back->object(), Box::Centred({0, 0}, {80, 80}), art::kInk);
 
     levels.levelOutput = TopLabel(bar, "Level", "Level 1", 64, Color::White(), 110, {600, 90});
     for (int i = 0; i < LevelMgr::kDots; ++i) {
-        ui::Image* dot = Img(bar, "Dot" + std::to_string(i), art::Circle(), Color::White(),
-                             {(static_cast<float>(i) - 1.5f) * 56, -190}, {32, 32});
-        Anchor(dot->object().GetComponent<ui::RectTransform>(), kTop);
+        ui::Image* dot = kit::Picture("Dot" + std::to_string(i), bar,
+                                      Box::At(kTop, {(static_cast<float>(i) - 1.5f) * 56, -190}, {32, 32}),
+                                      art::Circle(), Color::White());
         levels.subLevelProgressPoints.emplace_back(dot);
     }
 }
@@ -75,24 +85,24 @@ void BuildStart(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, UIMg
     Object* start = Menu(canvas, "StartMenu");
     r.startMenu = start;
     levels.startMenuScoreOutput = BigScore(start);
-    Label(start, "Hint", "DRAG AROUND TO TURN", 54, art::kSoftWhite, {0, -740}, {1000, 80});
-    Object* hintRoot = &Rect(start, "HintPath", {0, 0}, {0, 0})->object();
-    ui::Image* finger =
-        Img(hintRoot, "TouchIcon", art::Finger(), Color::White().WithAlpha(0.9f), {200, -700}, {70, 120});
-    Img(&finger->object(), "Tip", art::Ring(), art::kAccent, {0, 70}, {90, 90});
+    kit::Words("Hint", start, Box::Centred({0, -740}, {1000, 80}), "DRAG AROUND TO TURN", 54,
+               art::kSoftWhite);
+    Object* hintRoot = kit::Node("HintPath", start, Box::Centred({0, 0}, {0, 0}));
+    ui::Image* finger = kit::Picture("TouchIcon", hintRoot, Box::Centred({200, -700}, {70, 120}),
+                                     art::Finger(), Color::White().WithAlpha(0.9f));
+    kit::Picture("Tip", &finger->object(), Box::Centred({0, 70}, {90, 90}), art::Ring(), art::kAccent);
     finger->object().AddComponent<TouchIcon>();
 
     // Top left under the back button: the launcher's promotion panel takes the top right corner.
-    ui::Button* gear = MakeButton(start, "Settings", art::Circle(), art::kSoftWhite, {100, -260}, {120, 120});
-    Anchor(gear->object().Parent()->GetComponent<ui::RectTransform>(), {0, 1});
-    Img(&gear->object(), "Gear", art::Ring(), art::kInk, {0, 0}, {62, 62});
-    Img(&gear->object(), "Hub", art::Circle(), art::kInk, {0, 0}, {22, 22});
+    ui::Button* gear = kit::ShapeButton("Settings", start, Box::At(kTopLeft, {100, -260}, {120, 120}),
+                                        art::Circle(), art::kSoftWhite, Buttons());
+    kit::Picture("Gear", &gear->object(), Box::Centred({0, 0}, {62, 62}), art::Ring(), art::kInk);
+    kit::Picture("Hub", &gear->object(), Box::Centred({0, 0}, {22, 22}), art::Circle(), art::kInk);
     gear->object().AddComponent<SettingsButton>()->SetUi(uiMgr);
     r.settings1 = gear->object().Parent();
 
-    ui::Button* pill =
-        MakeButton(start, "SettingsLevel", art::Pill(), art::kSoftWhite, {150, -260}, {220, 100});
-    Anchor(pill->object().Parent()->GetComponent<ui::RectTransform>(), {0, 1});
+    ui::Button* pill = kit::ShapeButton("SettingsLevel", start, Box::At(kTopLeft, {150, -260}, {220, 100}),
+                                        art::Pill(), art::kSoftWhite, Buttons());
     ButtonLabel(pill, "LEVEL", 44, art::kInk);
     pill->object().AddComponent<SettingsButton>()->SetUi(uiMgr);
     r.settings2 = pill->object().Parent();
@@ -107,25 +117,30 @@ void BuildGame(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels) {
 void BuildFinish(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, Screens& out) {
     Object* finish = Menu(canvas, "FinishMenu");
     r.finishMenu = finish;
-    Img(finish, "Dim", art::Card(), art::kDim, {0, 0}, {0, 0})->GetRectTransform().Stretch();
-    Label(finish, "Title", "LEVEL COMPLETE!", 96, art::kAccent, {0, 520}, {1000, 140});
-    levels.finishMenuScoreOutput = Label(finish, "Score", "0", 170, Color::White(), {0, 330}, {900, 200});
+    kit::Paint(kit::Fill("Dim", finish), art::Card(), art::kDim);
+    kit::Words("Title", finish, Box::Centred({0, 520}, {1000, 140}), "LEVEL COMPLETE!", 96, art::kAccent);
+    levels.finishMenuScoreOutput =
+        kit::Words("Score", finish, Box::Centred({0, 330}, {900, 200}), "0", 170, Color::White());
     levels.finishMenuBestScoreOutput =
-        Label(finish, "Best", "best: 0", 60, art::kSoftWhite, {0, 190}, {900, 90}, false);
-    ui::Text* notice = Label(finish, "MoreBalls", "MORE\nBALLS!", 200, art::kAccent, {0, -120}, {1000, 480});
+        kit::Words("Best", finish, Box::Centred({0, 190}, {900, 90}), "best: 0", 60, art::kSoftWhite, false);
+    ui::Text* notice = kit::Words("MoreBalls", finish, Box::Centred({0, -120}, {1000, 480}), "MORE\nBALLS!",
+                                  200, art::kAccent);
     out.additionalBallsOutput = &notice->object();
-    ui::Button* next = MakeButton(finish, "Continue", art::Pill(), art::kAccent, {0, -560}, {520, 170});
+    ui::Button* next = kit::ShapeButton("Continue", finish, Box::Centred({0, -560}, {520, 170}), art::Pill(),
+                                        art::kAccent, Buttons());
     ButtonLabel(next, "NEXT", 80, Color::White());
-    Img(&next->object(), "Arrow", art::PlayArrow(), Color::White(), {170, 0}, {60, 60});
+    icons::Play(&next->object(), Box::Centred({170, 0}, {60, 60}), Color::White());
     next->object().AddComponent<FinishButton>();
     out.continueButton = next->object().Parent();
     finish->AddComponent<ConfettiOnShow>();
 }
 
 void BuildPerfect(Object* canvas, UIMgr::Wiring& r) {
-    Object* banner = &Rect(canvas, "Perfect", {0, -600}, {1000, 300})->object();
-    r.perfectHeader = Label(banner, "Header", "PERFECT!", 120, art::kAccent, {0, 60}, {1000, 160});
-    r.perfectAddScoreOutput = Label(banner, "Bonus", "+0", 90, Color::White(), {0, -70}, {1000, 120});
+    Object* banner = kit::Node("Perfect", canvas, Box::Centred({0, -600}, {1000, 300}));
+    r.perfectHeader =
+        kit::Words("Header", banner, Box::Centred({0, 60}, {1000, 160}), "PERFECT!", 120, art::kAccent);
+    r.perfectAddScoreOutput =
+        kit::Words("Bonus", banner, Box::Centred({0, -70}, {1000, 120}), "+0", 90, Color::White());
     r.perfectContainer = banner;
     banner->SetActive(false);
 }
@@ -133,29 +148,31 @@ void BuildPerfect(Object* canvas, UIMgr::Wiring& r) {
 void BuildSettings(Object* canvas, UIMgr::Wiring& r, LevelMgr& levelMgr, UIMgr* uiMgr) {
     Object* panel = Menu(canvas, "Settings");
     r.settingsMenu = panel;
-    Img(panel, "Dim", art::Card(), art::kDim, {0, 0}, {0, 0}, true)->GetRectTransform().Stretch();
-    Img(panel, "CardShadow", art::Card(), art::kShadow, {0, -14}, {820, 760});
-    Img(panel, "Card", art::Card(), art::kPanel, {0, 0}, {820, 760}, true);
-    Label(panel, "Title", "CHOOSE LEVEL", 72, art::kInk, {0, 270}, {800, 110});
-    ui::Image* field =
-        Img(panel, "LevelInput", art::Pill(), Color::FromHex(0xEEF0F6), {0, 90}, {560, 150}, true);
+    kit::Paint(kit::Fill("Dim", panel), art::Card(), art::kDim, true);
+    kit::Picture("CardShadow", panel, Box::Centred({0, -14}, {820, 760}), art::Card(), art::kShadow);
+    kit::Picture("Card", panel, Box::Centred({0, 0}, {820, 760}), art::Card(), art::kPanel, true);
+    kit::Words("Title", panel, Box::Centred({0, 270}, {800, 110}), "CHOOSE LEVEL", 72, art::kInk);
+    ui::Image* field = kit::Picture("LevelInput", panel, Box::Centred({0, 90}, {560, 150}), art::Pill(),
+                                    Color::FromHex(0xEEF0F6), true);
     auto* input = field->object().AddComponent<ui::InputField>();
     input->SetContentType(ui::ContentType::IntegerNumber);
-    input->SetTextComponent(Label(&field->object(), "Text", "1", 80, art::kInk, {0, 0}, {520, 130}));
-    ui::Button* save = MakeButton(panel, "SaveSettings", art::Pill(), art::kAccent, {0, -110}, {460, 150});
+    input->SetTextComponent(
+        kit::Words("Text", &field->object(), Box::Centred({0, 0}, {520, 130}), "1", 80, art::kInk));
+    ui::Button* save = kit::ShapeButton("SaveSettings", panel, Box::Centred({0, -110}, {460, 150}),
+                                        art::Pill(), art::kAccent, Buttons());
     ButtonLabel(save, "PLAY", 70, Color::White());
     auto* saveHandler = save->object().AddComponent<SaveSettingsButton>();
     saveHandler->Wire(input, &levelMgr, uiMgr);
     r.saveSettingsButton = saveHandler;
-    ui::Button* swap =
-        MakeButton(panel, "SettingsOption", art::Pill(), Color::FromHex(0xDDE1EC), {0, -280}, {460, 110});
+    ui::Button* swap = kit::ShapeButton("SettingsOption", panel, Box::Centred({0, -280}, {460, 110}),
+                                        art::Pill(), Color::FromHex(0xDDE1EC), Buttons());
     ButtonLabel(swap, "ICON / LABEL", 44, art::kInk);
     swap->object().AddComponent<SettingsOptionButton>()->SetUi(uiMgr);
     panel->SetActive(false);
 }
 
 Pool* UiPool(Object* canvas, const std::string& name, const char* part, int size, glm::vec2 at = {0, 0}) {
-    Object* holder = &Rect(canvas, name, at, {0, 0})->object();
+    Object* holder = kit::Node(name, canvas, Box::Centred(at, {0, 0}));
     auto* pool = holder->AddComponent<Pool>();
     pool->Configure(engine::Templates::Find(part), size);
     return pool;
@@ -164,12 +181,7 @@ Pool* UiPool(Object* canvas, const std::string& name, const char* part, int size
 }  // namespace
 
 Screens BuildScreens(LevelMgr& levelMgr) {
-    Object* canvas = Object::Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
-    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
-    scaler->SetScaleMode(ui::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetScreenMatchMode(ui::ScreenMatchMode::Expand);
+    Object* canvas = kit::Canvas("Canvas", kReference);
 
     Screens out;
     out.uiMgr = canvas->AddComponent<UIMgr>();

@@ -3,7 +3,6 @@
 #include "games/twistpath/twistpath.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/input/touch_listener.h"
@@ -18,8 +17,6 @@
 #include "games/twistpath/screens/finish_animation.h"
 #include "games/twistpath/screens/score_increment.h"
 #include "games/twistpath/screens/ui_mgr.h"
-#include "launcher/services/game_registry.h"
-#include "launcher/services/main_all.h"
 
 namespace twistpath {
 
@@ -51,20 +48,6 @@ void BuildScene() {
     wiring.continueButton = screens.continueButton;
     wiring.finishAnimationMgr = screens.finishAnimation;
     gameMgr->Wire(std::move(wiring));
-}
-
-void RegisterScenes() {
-    engine::SceneList::Add(kSceneName, BuildScene);
-}
-
-void RegisterWithLauncher() {
-    // No continue entry: a paid video has nothing to resume here. Default physics, nothing kept
-    // across scenes.
-    launcher::GameRegistry::Register({
-        .index = launcher::MainAll::kPlayTwistpath,
-        .scene = kSceneName,
-        .rewardDispatched = false,
-    });
 }
 
 }  // namespace twistpath

@@ -4,15 +4,20 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref_object.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/keep_across_scenes.h"
-#include "launcher/services/views/glyphs.h"
 #include "launcher/services/views/palette.h"
-#include "launcher/services/views/ui_kit.h"
+#include "launcher/services/views/widget_style.h"
 
 namespace launcher {
+
+namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
+
 namespace {
 
 constexpr int kSortingOrder = 32000;
@@ -50,35 +55,35 @@ void AdOverlay::OnUpdate() {
 }
 
 engine::Object* AdOverlay::Build() {
-    engine::Object* canvas = kit::Canvas("AdScreen", kSortingOrder);
+    engine::Object* canvas = kit::Canvas("AdScreen", kReference, kSortingOrder);
     canvas->AddComponent<KeepAcrossScenes>();
     Parts parts;
 
     engine::Object* banner =
         kit::Node("Banner", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, kBannerSize});
     // Taps go through to the game below, which lays out around the strip.
-    kit::Paint(banner, nullptr, engine::Color::FromHex(0xF4F5FB))->SetRaycastTarget(false);
+    kit::Paint(banner, nullptr, engine::Color::FromHex(0xF4F5FB));
     engine::Object* badge = kit::Node("AdBadge", banner, kit::Box::At({0, 0.5f}, {80, 0}, {96, 56}));
-    kit::Paint(badge, kit::Rounded({96, 56}, 12), palette::kAccent);
-    kit::Label(kit::Fill("Text", badge), "AD", 32, true, palette::kSkyBottom);
+    kit::Paint(badge, kit::Rounded({96, 56}, 12), palette::kAccent, true);
+    kit::Label(kit::Fill("Text", badge), "AD", 32, palette::kSkyBottom);
     kit::Label(kit::Node("Caption", banner, kit::Box::At({0.5f, 0.5f}, {40, 0}, {760, 80})),
-               "Your banner could be here", 40, false, palette::kSkyBottom);
+               "Your banner could be here", 40, palette::kSkyBottom, false);
     parts.banner = banner;
 
     engine::Object* full = kit::Fill("FullScreenAd", canvas);
-    kit::Paint(full, nullptr, engine::Color::FromHex(0x0E0F24));
-    kit::Clickable(full, [] { AdsPump::Current().Network().PressShowingAd(); });
-    engine::Object* frame =
-        kit::Card("Frame", full, kit::Box::At({0.5f, 0.5f}, {0, 60}, {900, 900}), 60, palette::kCard);
-    glyphs::Play(frame, kit::Box::At({0.5f, 0.5f}, {0, 80}, {300, 300}), palette::kAccent);
+    kit::Paint(full, nullptr, engine::Color::FromHex(0x0E0F24), true);
+    kit::Clickable(full, WidgetStyle(), [] { AdsPump::Current().Network().PressShowingAd(); });
+    engine::Object* frame = kit::Card("Frame", full, kit::Box::At({0.5f, 0.5f}, {0, 60}, {900, 900}), 60,
+                                      palette::kCard, WidgetStyle());
+    icons::Play(frame, kit::Box::At({0.5f, 0.5f}, {0, 80}, {300, 300}), palette::kAccent);
     engine::Object* title = kit::Node("Title", frame, kit::Box::At({0.5f, 0}, {0, 230}, {820, 100}));
-    parts.title = kit::Label(title, "Advertisement", 64, true, palette::kText);
+    parts.title = kit::Label(title, "Advertisement", 64, palette::kText);
     engine::Object* countdown = kit::Node("Countdown", frame, kit::Box::At({0.5f, 0}, {0, 120}, {820, 80}));
-    parts.countdown = kit::Label(countdown, "", 44, false, palette::kTextSoft);
+    parts.countdown = kit::Label(countdown, "", 44, palette::kTextSoft, false);
     engine::Object* close = kit::Node("Close", full, {{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {130, 130}});
-    kit::Paint(close, kit::Disc(), engine::Color::White().WithAlpha(0.16f));
-    glyphs::Cross(close, kit::Box::At({0.5f, 0.5f}, {0, 0}, {110, 110}), palette::kText);
-    kit::Clickable(close, [] { AdsPump::Current().Network().PressClose(); });
+    kit::Paint(close, kit::Disc(), engine::Color::White().WithAlpha(0.16f), true);
+    icons::Close(close, kit::Box::At({0.5f, 0.5f}, {0, 0}, {110, 110}), palette::kText);
+    kit::Clickable(close, WidgetStyle(), [] { AdsPump::Current().Network().PressClose(); });
     parts.closeButton = close;
     parts.fullScreen = full;
 

@@ -1,21 +1,26 @@
 #include "launcher/services/views/service_views.h"
 
 #include "engine/core/object.h"
+#include "engine/ui/fade_in.h"
+#include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_kit.h"
 #include "launcher/services/inter_my_ads.h"
 #include "launcher/services/keep_across_scenes.h"
 #include "launcher/services/my_ads.h"
 #include "launcher/services/my_rate.h"
 #include "launcher/services/my_tip_view.h"
 #include "launcher/services/remove_ads_by_install_game.h"
-#include "launcher/services/views/fade_in.h"
-#include "launcher/services/views/glyphs.h"
 #include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/palette.h"
-#include "launcher/services/views/ui_kit.h"
+#include "launcher/services/views/widget_style.h"
 
 namespace launcher {
+
+namespace kit = engine::ui::kit;
+namespace icons = engine::ui::icons;
+
 namespace {
 
 using engine::ui::TextAnchor;
@@ -24,28 +29,28 @@ constexpr int kSortingOrder = 30000;
 // A promotion panel: the icon is its first child and the name its second, as MyAds expects.
 engine::Object* PromoPanel(const std::string& name, engine::Object* parent, const kit::Box& box, bool large) {
     engine::Object* panel = kit::Node(name, parent, box);
-    kit::Paint(panel, kit::Rounded(box.size, large ? 36.0f : 28.0f), palette::kCardEdge);
+    kit::Paint(panel, kit::Rounded(box.size, large ? 36.0f : 28.0f), palette::kCardEdge, true);
     float icon = box.size.y - (large ? 36.0f : 24.0f);
     kit::Box iconBox{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {large ? 20.0f : 12.0f, 0}, {icon, icon}};
     engine::Object* image = kit::Node("Icon", panel, iconBox);
     // A star until the promoted app's icon arrives.
-    kit::Paint(image, glyphs::StarShape(), palette::kAccent)->SetRaycastTarget(false);
+    kit::Paint(image, icons::StarShape(), palette::kAccent);
     float textLeft = iconBox.position.x + icon + 20.0f;
     float textWidth = box.size.x - textLeft - (large ? 210.0f : 20.0f);
     engine::Object* label =
         kit::Node("Name", panel,
                   {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {textLeft, large ? -18.0f : -14.0f}, {textWidth, 60}});
-    kit::Label(label, "More games", large ? 44 : 24, true, palette::kText, TextAnchor::MiddleLeft);
+    kit::Label(label, "More games", large ? 44 : 24, palette::kText, true, TextAnchor::MiddleLeft);
     engine::Object* tag =
         kit::Node("Sponsored", panel,
                   {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {textLeft, large ? 30.0f : 22.0f}, {textWidth, 40}});
-    kit::Label(tag, "SPONSORED", large ? 26 : 20, false, palette::kTextSoft, TextAnchor::MiddleLeft);
+    kit::Label(tag, "SPONSORED", large ? 26 : 20, palette::kTextSoft, false, TextAnchor::MiddleLeft);
     if (large) {
         engine::Object* get = kit::Node("Get", panel, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 84}});
-        kit::Paint(get, kit::Rounded({170, 84}, 42), palette::kAccent)->SetRaycastTarget(false);
-        kit::Label(kit::Fill("Label", get), "GET", 38, true, palette::kSkyBottom);
+        kit::Paint(get, kit::Rounded({170, 84}, 42), palette::kAccent);
+        kit::Label(kit::Fill("Label", get), "GET", 38, palette::kSkyBottom);
     }
-    kit::Clickable(panel, [] {
+    kit::Clickable(panel, WidgetStyle(), [] {
         if (MyAds* ads = MyAds::Instance()) ads->ClickMyads();
     });
     panel->SetActive(false);
@@ -56,18 +61,19 @@ engine::Object* PromoPanel(const std::string& name, engine::Object* parent, cons
 engine::Object* Modal(const std::string& name, engine::Object* parent, glm::vec2 cardSize,
                       engine::Object** card) {
     engine::Object* view = kit::Fill(name, parent);
-    kit::Paint(view, nullptr, palette::kScrim);
-    view->AddComponent<FadeIn>();
-    *card = kit::Card("Card", view, kit::Box::At({0.5f, 0.5f}, {0, 40}, cardSize), 56, palette::kCard);
+    kit::Paint(view, nullptr, palette::kScrim, true);
+    view->AddComponent<engine::ui::FadeIn>();
+    *card = kit::Card("Card", view, kit::Box::At({0.5f, 0.5f}, {0, 40}, cardSize), 56, palette::kCard,
+                      WidgetStyle());
     return view;
 }
 
 engine::Object* CloseCorner(engine::Object* card, std::function<void()> onClick, engine::ui::Text** label) {
     engine::Object* close = kit::Node("Close", card, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {110, 110}});
-    kit::Paint(close, kit::Disc(), palette::kCoral);
+    kit::Paint(close, kit::Disc(), palette::kCoral, true);
     engine::Object* text = kit::Fill("Label", close);
-    *label = kit::Label(text, "X", 48, true, palette::kText);
-    kit::Clickable(close, std::move(onClick));
+    *label = kit::Label(text, "X", 48, palette::kText);
+    kit::Clickable(close, WidgetStyle(), std::move(onClick));
     return close;
 }
 
@@ -76,16 +82,15 @@ void BuildOffer(engine::Object* overlay) {
     engine::Object* view = Modal("InterMyAds", overlay, {860, 1120}, &card);
     auto* offer = view->AddComponent<InterMyAds>();
     kit::Label(kit::Node("Caption", card, kit::Box::At({0.5f, 1}, {0, -90}, {700, 60})), "SPONSORED", 34,
-               true, palette::kAccent);
+               palette::kAccent);
     engine::Object* icon = kit::Node("Icon", card, kit::Box::At({0.5f, 0.5f}, {0, 170}, {400, 400}));
     auto* iconImage = kit::Paint(icon, kit::Rounded({400, 400}, 88), engine::Color::White());
-    iconImage->SetRaycastTarget(false);
     engine::Object* name = kit::Node("Name", card, kit::Box::At({0.5f, 0.5f}, {0, -120}, {760, 90}));
-    auto* nameText = kit::Label(name, "", 60, true, palette::kText);
+    auto* nameText = kit::Label(name, "", 60, palette::kText);
     engine::Object* des = kit::Node("Description", card, kit::Box::At({0.5f, 0.5f}, {0, -200}, {760, 70}));
-    auto* desText = kit::Label(des, "", 36, false, palette::kTextSoft);
+    auto* desText = kit::Label(des, "", 36, palette::kTextSoft, false);
     kit::WordButton("Install", card, kit::Box::At({0.5f, 0}, {0, 150}, {600, 150}), "INSTALL",
-                    palette::kCoral, [offer = engine::Ref<InterMyAds>(offer)] {
+                    palette::kCoral, WidgetStyle(), [offer = engine::Ref<InterMyAds>(offer)] {
                         if (offer) offer->ClickAds();
                     });
     engine::ui::Text* closeLabel = nullptr;
@@ -104,20 +109,19 @@ void BuildInstallReward(engine::Object* overlay) {
     auto* reward = view->AddComponent<RemoveAdsByInstallGame>();
     engine::Ref<RemoveAdsByInstallGame> ref(reward);
     kit::Label(kit::Node("Title", card, kit::Box::At({0.5f, 1}, {0, -110}, {760, 90})),
-               "No more full-screen ads", 54, true, palette::kText);
+               "No more full-screen ads", 54, palette::kText);
     kit::Label(kit::Node("Hint", card, kit::Box::At({0.5f, 1}, {0, -230}, {740, 130})),
-               "Install this game, then tap CHECK:\nfull-screen ads stop for this session.", 34, false,
-               palette::kTextSoft);
+               "Install this game, then tap CHECK:\nfull-screen ads stop for this session.", 34,
+               palette::kTextSoft, false);
     engine::Object* icon = kit::Node("Icon", card, kit::Box::At({0.5f, 0.5f}, {0, 40}, {300, 300}));
-    auto* iconImage = kit::Paint(icon, glyphs::StarShape(), palette::kAccent);
-    iconImage->SetRaycastTarget(false);
+    auto* iconImage = kit::Paint(icon, icons::StarShape(), palette::kAccent);
     reward->SetIcon(iconImage);
     kit::WordButton("Install", card, kit::Box::At({0.5f, 0}, {0, 330}, {600, 140}), "INSTALL",
-                    palette::kCoral, [ref] {
+                    palette::kCoral, WidgetStyle(), [ref] {
                         if (ref) ref->EnterLink();
                     });
     kit::WordButton("Check", card, kit::Box::At({0.5f, 0}, {0, 150}, {600, 140}), "CHECK", palette::kGame[5],
-                    [ref] {
+                    WidgetStyle(), [ref] {
                         if (ref) ref->CheckAppInstall();
                     });
     engine::ui::Text* closeLabel = nullptr;
@@ -135,36 +139,35 @@ void BuildRatePrompt(engine::Object* overlay) {
     auto* rate = view->AddComponent<MyRate>();
     engine::Ref<MyRate> ref(rate);
     for (int i = 0; i < 5; ++i)
-        glyphs::Star(card, kit::Box::At({0.5f, 1}, {(i - 2) * 140.0f, -170}, {120, 120}), palette::kAccent);
+        icons::Star(card, kit::Box::At({0.5f, 1}, {(i - 2) * 140.0f, -170}, {120, 120}), palette::kAccent);
     kit::Label(kit::Node("Title", card, kit::Box::At({0.5f, 0.5f}, {0, 60}, {780, 90})),
-               "Enjoying the games?", 58, true, palette::kText);
+               "Enjoying the games?", 58, palette::kText);
     kit::Label(kit::Node("Hint", card, kit::Box::At({0.5f, 0.5f}, {0, -30}, {780, 70})),
-               "A five-star rating helps us a lot!", 36, false, palette::kTextSoft);
+               "A five-star rating helps us a lot!", 36, palette::kTextSoft, false);
     kit::WordButton("Rate", card, kit::Box::At({0.5f, 0}, {0, 260}, {600, 140}), "RATE NOW", palette::kCoral,
-                    [ref] {
+                    WidgetStyle(), [ref] {
                         if (ref) ref->Rate();
                     });
     kit::WordButton("Later", card, kit::Box::At({0.5f, 0}, {0, 100}, {600, 110}), "LATER", palette::kCardEdge,
-                    [ref] {
+                    WidgetStyle(), [ref] {
                         if (ref) ref->CloseRate();
                     });
 }
 
 void BuildToast(engine::Object* overlay) {
     engine::Object* toast = kit::Node("MyTipView", overlay, kit::Box::At({0.5f, 0}, {0, 420}, {940, 120}));
-    kit::Paint(toast, kit::Rounded({940, 120}, 60), engine::Color::FromHex(0x0B0C22).WithAlpha(0.92f))
-        ->SetRaycastTarget(false);
+    kit::Paint(toast, kit::Rounded({940, 120}, 60), engine::Color::FromHex(0x0B0C22).WithAlpha(0.92f));
     auto* view = toast->AddComponent<MyTipView>();
     engine::Object* text = kit::Fill("Text", toast, 20);
-    auto* label = kit::Label(text, "", 38, true, palette::kText);
+    auto* label = kit::Label(text, "", 38, palette::kText);
     view->SetLabel(label);
-    toast->AddComponent<FadeIn>();
+    toast->AddComponent<engine::ui::FadeIn>();
 }
 
 // Shown and hidden by the promotion manager; hidden until then.
 void BuildNetworkWarning(engine::Object* overlay, MyAds& promotion) {
     engine::Object* warning = kit::Node("Warning", overlay, kit::Box::At({0.5f, 1}, {0, -80}, {900, 70}));
-    auto* label = kit::Label(warning, MyAds::kNoNetworkMessage, 36, true, palette::kCoral);
+    auto* label = kit::Label(warning, MyAds::kNoNetworkMessage, 36, palette::kCoral);
     label->SetRaycastTarget(false);
     promotion.SetWarning(label);
     warning->SetActive(false);
@@ -173,7 +176,7 @@ void BuildNetworkWarning(engine::Object* overlay, MyAds& promotion) {
 }  // namespace
 
 engine::Object* BuildServiceViews(MyAds& promotion) {
-    engine::Object* canvas = kit::Canvas("LauncherOverlay", kSortingOrder);
+    engine::Object* canvas = kit::Canvas("LauncherOverlay", kReference, kSortingOrder);
     canvas->AddComponent<KeepAcrossScenes>();
     engine::Object* safe = kit::SafeArea(canvas);
     std::vector<engine::Ref<engine::Object>> panels;

@@ -3,6 +3,7 @@
 
 #include "ballvornel_fixture.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/sphere_collider.h"
@@ -144,6 +145,20 @@ TEST_F(ScreensTest, PulsesWithoutAManagerAreDropped) {
     engine::Haptics::ClearRecorded();
     HapticManager::Play(HapticManager::Type::Heavy);
     EXPECT_TRUE(engine::Haptics::Recorded().empty());
+}
+
+TEST_F(ScreensTest, TheFirstSingletonObjectOutlivesALoadAndALaterCopyVanishes) {
+    engine::Ref<engine::Object> first(engine::Object::Create("Keeper"));
+    first->AddComponent<SingletonObject>();
+    engine::SceneManager::ReloadActiveScene();
+    Step(2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->scene(), &rt_.PersistentScene());
+    engine::Ref<engine::Object> copy(engine::Object::Create("Keeper"));
+    copy->AddComponent<SingletonObject>();
+    Step();
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(first);
 }
 
 struct AspectCase {

@@ -55,6 +55,26 @@ TEST_F(EndlessModeTest, PlayStartsARunThatThrowsTheBallAndBringsTheFirstHoopOnTh
     EXPECT_TRUE(Ui().IsInGame());
 }
 
+TEST_F(EndlessModeTest, ARunWithoutTheHoopPoolsSaysSoOnceAndPlaysOnWithoutHoops) {
+    engine::DestroyImmediate(&Hoops().object());
+    StartGame();
+    RunSeconds(2);
+    TapField();
+    auto missing = [this] {
+        return std::count_if(capture_.Entries().begin(), capture_.Entries().end(), [](const engine::LogEntry& e) {
+            return e.text.find("Court: the scene has no HoopsManager;") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(missing(), 1);
+    EXPECT_TRUE(Mode().CurrentBall());
+    EXPECT_FALSE(Mode().CurrentHoop());
+    // The next run looks again, and says so again.
+    Mode().GameOver();
+    Step();
+    Manager().StartDefaultGame();
+    EXPECT_EQ(missing(), 2);
+}
+
 TEST_F(EndlessModeTest, PlayWhileARunIsUnderWayDoesNotRestartIt) {
     StartGame();
     Basket(true);

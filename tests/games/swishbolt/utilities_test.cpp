@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
@@ -178,6 +179,21 @@ TEST_F(SoundManagerTest, MissingClipsAreLoggedAndUniqueSoundsDoNotStack) {
     player->SetSoundsEnabled(false);
     for (auto& s : player->Sources()) EXPECT_TRUE(s->Mute());
     player->SetSoundsEnabled(true);
+}
+
+TEST_F(SoundManagerTest, ASecondPlayerRemovesItsObjectSilentlyAndTheFirstKeepsPlaying) {
+    SoundManager* player = SoundManager::Instance();
+    ASSERT_TRUE(player);
+    capture_.Clear();
+    engine::Object* copy = engine::Object::Create("SecondSounds");
+    copy->AddComponent<SoundManager>();
+    engine::Ref<engine::Object> copyRef(copy);
+    EXPECT_TRUE(copy->GetComponents<engine::AudioSource>().empty()) << "the copy sets nothing up";
+    Step();
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(SoundManager::Instance(), player);
+    EXPECT_EQ(player->Sources().size(), 4u);
+    EXPECT_TRUE(capture_.Entries().empty());
 }
 
 }  // namespace

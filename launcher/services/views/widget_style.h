@@ -1,0 +1,17 @@
+#pragma once
+// How the launcher's screens use the engine's widget kit: the 1080 x 1920 portrait reference, its
+// shadow and text colours, and its tap on every press.
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/widget_kit.h"
+
+namespace launcher {
+
+inline constexpr glm::vec2 kReference{1080.0f, 1920.0f};
+
+const engine::ui::kit::Style& WidgetStyle();
+// The launcher's tap click, for the games whose buttons sound like the launcher's.
+void PlayTap();
+
+}  // namespace launcher
