@@ -41,7 +41,8 @@ protected:
     // One finger dragged round the screen centre at `radius` (fraction of the height) for `seconds`,
     // clockwise when `turnsPerSecond` is positive, then lifted.
     void Circle(float seconds, float turnsPerSecond, float radius = 0.22f);
-    // Circles until the level ends (the finish menu shows) or `seconds` run out.
+    // A player who watches the maze turns it until the level ends (the finish menu shows) or `seconds`
+    // run out.
     bool PlayLevel(float seconds);
     bool Click(const std::string& name);
     // Moves every ball of the current maze but `keep` of them below its exit line, as if they had
