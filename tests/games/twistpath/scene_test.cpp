@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/body.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
@@ -90,6 +91,45 @@ TEST_F(TwistpathTest, NoPerfectWithStuckBallsOrAfterTheWindow) {
     EmptyMaze();
     RunSeconds(0.4f);
     EXPECT_EQ(Manager().PerfectCount(), 0);
+}
+
+// Held still beside the maze (clear of its walls), `drop` below its height.
+void HoldBelow(TwistpathBall& ball, const Maze& maze, float drop) {
+    ball.transform().SetPosition({30, maze.transform().Position().y - drop, 0});
+    ball.object().GetComponent<engine::Body>()->SetVelocity(glm::vec3(0));
+}
+
+// A ball is out 23 below the maze's height, not before.
+TEST_F(TwistpathTest, ABallIsOutOnlyPastTheExitLine) {
+    struct Case {
+        float drop;
+        bool out;
+    };
+    for (const Case& c : {Case{20.5f, false}, Case{22.8f, false}, Case{23.2f, true}, Case{26, true}}) {
+        Maze& maze = MazeAt(0);
+        const size_t before = maze.BallsList().size();
+        HoldBelow(*maze.BallsList().back().get(), maze, c.drop);
+        Step();
+        EXPECT_EQ(maze.BallsList().size(), before - (c.out ? 1 : 0)) << c.drop;
+    }
+}
+
+// The perfect check counts every ball 20 below the maze's height, whether it left the maze or not.
+TEST_F(TwistpathTest, PerfectOnlyWhenTheLastBallsAreBelowThePerfectLine) {
+    struct Case {
+        float drop;  // of the two balls that stay in the maze
+        bool perfect;
+    };
+    for (const Case& c : {Case{15, false}, Case{21.5f, true}}) {
+        Reload();
+        Maze& maze = MazeAt(0);
+        const auto balls = maze.BallsList();
+        for (size_t i = 0; i < 2; ++i) HoldBelow(*balls[i].get(), maze, c.drop);
+        EmptyMaze(2);
+        EXPECT_FALSE(maze.IsActive()) << c.drop;
+        RunSeconds(0.4f);
+        EXPECT_EQ(Manager().PerfectCount(), c.perfect ? 1 : 0) << c.drop;
+    }
 }
 
 TEST_F(TwistpathTest, ThreeMazesStoreTheNextLevelBeforeTheFinishMenu) {
