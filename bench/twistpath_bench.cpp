@@ -1,7 +1,8 @@
-// Twistpath's two costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per
-// level. Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each
-// frame is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet
-// alone, which follows the scene's maze angle step by step.
+// Twistpath's costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per level.
+// Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each frame
+// is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet alone,
+// which follows the scene's maze angle step by step. Arrivals: the worst frame of entering a 500-ball
+// level, of each change of maze in it, and of NEXT into the next one.
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +37,11 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 #include "engine/tree/frame_system.h"
+#include "engine/ui/click_button.h"
 #include "games/twistpath/layout/level_layout.h"
 #include "games/twistpath/play/maze.h"
 #include "games/twistpath/play/maze_part.h"
+#include "games/twistpath/play/twistpath_ball.h"
 #include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/scene/templates.h"
@@ -278,5 +281,92 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_PlayFrameWithFiveHundredBalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The frames around the balls' arrival at a 500-ball level: entering it by a scene load, each change
+// of maze within it (the maze emptied by moving its balls out), and NEXT into the next 500-ball level.
+// Each reports its worst frame.
+class Frames {
+public:
+    explicit Frames(engine::Runtime& rt) : rt_(rt) {}
+    // Runs `frames` frames; the worst of them, in milliseconds.
+    double Run(int frames) {
+        double worst = 0;
+        for (int f = 0; f < frames; ++f) {
+            gSteps.frameSteps = 0;
+            const auto t0 = Clock::now();
+            rt_.Step(kFrame);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (ms > worst) {
+                worst = ms;
+                worstPhysics = gSteps.frameSteps;
+            }
+        }
+        return worst;
+    }
+    double worstPhysics = 0;  // of the worst frame of the last run
+
+private:
+    engine::Runtime& rt_;
+};
+
+void EmptyCurrentMaze() {
+    for (const char* name : {"Maze0", "Maze1", "Maze2"}) {
+        auto* maze = engine::FindObject(name)->GetComponent<twistpath::Maze>();
+        if (!maze->IsActive() || maze->BallsList().empty()) continue;
+        // Spread out below the exit line, as balls that rolled out would be.
+        const float below = maze->transform().Position().y - 30;
+        int i = 0;
+        for (const auto& ball : maze->BallsList())
+            if (ball.get()) {
+                ball->transform().SetPosition({static_cast<float>(i % 25) - 12, below - static_cast<float>(i / 25), 0});
+                ++i;
+            }
+        return;
+    }
+}
+
+void BM_EntryAndMazeChangeFrames(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Random::Seed(9);
+    engine::Prefs::Use(engine::PrefStore::InMemory());
+    engine::Screen::Reset();
+    engine::Screen::SetWindowSize(540, 960);
+    engine::Input::Reset();
+    engine::SceneList::Clear();
+    engine::Templates::Clear();
+    twistpath::RegisterScenes();
+    double entry = 0, change = 0, next = 0, entryPhysics = 0, changePhysics = 0, nextPhysics = 0;
+    for (auto _ : state) {
+        engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
+        engine::Runtime rt;
+        rt.System<StepOpens>();
+        rt.System<StepCloses>();
+        Frames frames(rt);
+        const auto t0 = Clock::now();
+        rt.Start(twistpath::kSceneName);
+        const double start = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        entry = std::max(start, frames.Run(120));
+        entryPhysics = frames.worstPhysics;
+        for (int maze = 0; maze < 2; ++maze) {
+            EmptyCurrentMaze();
+            const double worst = frames.Run(150);
+            if (worst > change) changePhysics = frames.worstPhysics;
+            change = std::max(change, worst);
+        }
+        EmptyCurrentMaze();
+        frames.Run(150);
+        engine::ui::ClickButtonByPath("Continue");
+        next = frames.Run(120);
+        nextPhysics = frames.worstPhysics;
+    }
+    state.counters["entry_max_ms"] = entry;
+    state.counters["maze_change_max_ms"] = change;
+    state.counters["next_max_ms"] = next;
+    // The physics steps' share of each worst frame.
+    state.counters["entry_max_physics_ms"] = entryPhysics;
+    state.counters["maze_change_max_physics_ms"] = changePhysics;
+    state.counters["next_max_physics_ms"] = nextPhysics;
+}
+BENCHMARK(BM_EntryAndMazeChangeFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

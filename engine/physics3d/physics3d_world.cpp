@@ -301,7 +301,7 @@ void Physics3DWorld::SyncBodies(float step) {
         }
     }
     for (auto& [body, to] : moved) world_->Sweep(*body->rigidBody_, to, Widens(body->info_));
-    for (Collider* c : rebuild) Rebuild(*c);
+    RebuildAll(rebuild);
 }
 
 bool Physics3DWorld::Widens(const ProxyInfo& mover) const {
@@ -364,7 +364,7 @@ void Physics3DWorld::SyncLoneColliders() {
         c->syncedPosition_ = position;
         c->syncedRotation_ = pose.rotation;
     }
-    for (Collider* c : rebuild) Rebuild(*c);
+    RebuildAll(rebuild);
 }
 
 void Physics3DWorld::MoveCarried() {
@@ -751,6 +751,15 @@ Body* Physics3DWorld::NearestBody(const Collider& c) const {
     return nullptr;
 }
 
+Body* Physics3DWorld::OwnerBody(const Collider& c) {
+    for (const Object* o = &c.object(); o; o = o->Parent())
+        for (auto& component : o->Components())
+            if (auto* body = dynamic_cast<Body*>(component.get());
+                body && body->IsActiveAndEnabled() && !o->IsDestroyRequested())
+                return body;
+    return nullptr;
+}
+
 std::uint32_t Physics3DWorld::NewId(Collider& c) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
@@ -784,19 +793,26 @@ void Physics3DWorld::AttachNow(Body& body) {
     rb.setWorldTransform(t);
     rb.setInterpolationWorldTransform(t);
     body.queryMoved_ = false;
+    // Its colliders go onto it before it enters, so that it meets the world once, with its whole shape:
+    // those already in the world move over, those entering with it (a pooled object switched on) come
+    // along.
+    for (Collider* c : body.object().GetComponentsInChildren<Collider>()) {
+        if (c->body_ == &body || OwnerBody(*c) != &body) continue;
+        if (c->placement_ != Collider::Placement::Out) {
+            Unplace(*c);
+        } else {
+            if (!c->IsActiveAndEnabled() || c->object().IsDestroyRequested()) continue;
+            c->id_ = NewId(*c);
+            c->jumpNext_ = true;
+        }
+        Place(*c, &body);
+    }
     ApplyBodyType(body);
     world_->addRigidBody(&rb, collision_groups::GroupOf(body.kinematic_),
                          collision_groups::MaskOf(body.kinematic_));
     body.inWorld_ = true;
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
-    // Colliders already in the world whose nearest body is now this one move onto it.
-    for (Collider* c : body.object().GetComponentsInChildren<Collider>()) {
-        if (c->placement_ == Collider::Placement::Out || c->body_ == &body || NearestBody(*c) != &body)
-            continue;
-        Unplace(*c);
-        Place(*c, &body);
-    }
 }
 
 void Physics3DWorld::ApplyBodyType(Body& body) {
@@ -873,6 +889,11 @@ void Physics3DWorld::AttachNow(Collider& c) {
     if (c.placement_ != Collider::Placement::Out || !c.IsActiveAndEnabled() ||
         c.object().IsDestroyRequested())
         return;
+    // A body entering with it takes it along.
+    if (Body* owner = OwnerBody(c); owner && !owner->inWorld_) {
+        AttachNow(*owner);
+        if (c.placement_ != Collider::Placement::Out) return;
+    }
     c.id_ = NewId(c);
     c.jumpNext_ = true;  // as for a body: the first sync after entry is a teleport
     Place(c, NearestBody(c));
@@ -1036,8 +1057,74 @@ void Physics3DWorld::UseBestShape(Body& body) {
 }
 
 void Physics3DWorld::CleanPairs(btRigidBody& object) {
-    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    // Each clean walks the whole pair cache: a batch walks it once.
+    if (batchCleaning_)
+        toClean_.push_back(proxy);
+    else
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
+namespace {
+
+struct CleanMarked : btOverlapCallback {
+    btOverlappingPairCache* cache = nullptr;
+    btDispatcher* dispatcher = nullptr;
+    const std::vector<btBroadphaseProxy*>* marked = nullptr;
+    bool processOverlap(btBroadphasePair& pair) override {
+        if (pair.m_algorithm && (std::binary_search(marked->begin(), marked->end(), pair.m_pProxy0) ||
+                                 std::binary_search(marked->begin(), marked->end(), pair.m_pProxy1)))
+            cache->cleanOverlappingPair(pair, dispatcher);
+        return false;
+    }
+};
+
+}  // namespace
+
+void Physics3DWorld::RebuildAll(const std::vector<Collider*>& colliders) {
+    if (colliders.empty()) return;
+    std::vector<std::unique_ptr<btCollisionShape>> retired;  // kept until no pair refers to them
+    batchCleaning_ = true;
+    for (Collider* c : colliders) {
+        if (c->placement_ == Collider::Placement::Alone)
+            ReshapeLone(*c, retired);
+        else
+            Rebuild(*c);
+    }
+    batchCleaning_ = false;
+    if (toClean_.empty()) return;
+    std::sort(toClean_.begin(), toClean_.end());
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    CleanMarked clean;
+    clean.cache = cache;
+    clean.dispatcher = dispatcher_.get();
+    clean.marked = &toClean_;
+    cache->processAllOverlappingPairs(&clean, dispatcher_.get());
+    toClean_.clear();
+}
+
+void Physics3DWorld::ReshapeLone(Collider& c, std::vector<std::unique_ptr<btCollisionShape>>& retired) {
+    WorldPose pose = PoseOf(c.transform());
+    retired.push_back(std::move(c.shape_));
+    BuildShape(c, pose.scale, true);
+    c.syncedPosition_ = pose.position + pose.rotation * (c.center_ * pose.scale);
+    c.syncedRotation_ = pose.rotation;
+    btRigidBody& rb = *c.alone_;
+    rb.setCollisionShape(c.shape_.get());
+    // As on entry: placed, not moved there.
+    const btTransform t = ToBt(c.syncedPosition_, c.syncedRotation_);
+    rb.setWorldTransform(t);
+    rb.setInterpolationWorldTransform(t);
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+    c.queryMoved_ = false;
+    ProxyInfo& info = c.aloneInfo_;
+    info.movedByWrite = false;
+    info.reach = info.reachBefore = 0;
+    TakeShapeFacts(info, *c.shape_, gContactBreakingThreshold);
+    CleanPairs(rb);
+    world_->updateSingleAabb(&rb);
 }
 
 void Physics3DWorld::ClearIgnores(btCollisionObject& object) {

@@ -47,6 +47,8 @@
 
 class btBroadphaseInterface;
 class btCollisionObject;
+class btCollisionShape;
+struct btBroadphaseProxy;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btManifoldPoint;
@@ -134,13 +136,20 @@ private:
     void RemoveChild(Body& body, Collider& collider);
     void BuildShape(Collider& collider, const glm::vec3& scale, bool concaveAllowed);
     void Rebuild(Collider& collider);
+    // Rebuilds for new scales, found by a sync pass: the pairs of everything reshaped are cleaned in
+    // one sweep over the pair cache, and lone colliders keep their place in the broadphase.
+    void RebuildAll(const std::vector<Collider*>& colliders);
+    void ReshapeLone(Collider& collider, std::vector<std::unique_ptr<btCollisionShape>>& retired);
     // A body with one collider at its origin collides with that shape itself, which Bullet handles far
     // faster than a compound of one.
     void UseBestShape(Body& body);
+    // Drops the object's contact algorithms (its shape changed); during a batch, at its end.
     void CleanPairs(btRigidBody& object);
     void IgnoreEachOther(btCollisionObject& a, btCollisionObject& b);
     void ClearIgnores(btCollisionObject& object);
     Body* NearestBody(const Collider& collider) const;
+    // The body the collider belongs to once every enabled body enters: the nearest one enabled.
+    static Body* OwnerBody(const Collider& collider);
     void DisarmJointsOf(Body& body);
 
     std::uint32_t NewId(Collider& collider);
@@ -196,6 +205,8 @@ private:
     std::unique_ptr<SweptWorld> world_;
 
     std::vector<Body*> bodies_;
+    bool batchCleaning_ = false;
+    std::vector<btBroadphaseProxy*> toClean_;
     std::vector<Body*> carried_;  // this step's, moved along after it
     // Of this step's dynamic bodies: one that none carries, carried ones with different motions, and
     // the motion the carried ones share.
