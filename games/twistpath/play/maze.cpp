@@ -54,9 +54,10 @@ void Maze::GenerateLevel(int level, int subLevel) {
     Pool* parts = wiring_.mazeParts.get();
     if (!parts) return;
     for (const WallPiece& piece : layout_.pieces) {
-        auto* part = dynamic_cast<MazePart*>(parts->GetPart());
+        auto* part = dynamic_cast<MazePart*>(parts->GetPart([&](IPoolable& p) {
+            if (auto* wall = dynamic_cast<MazePart*>(&p)) wall->Place(piece, GameMgr::mazeColor);
+        }));
         if (!part) continue;
-        part->Place(piece, GameMgr::mazeColor);
         part->SetColliding(true);
     }
 }
@@ -85,13 +86,15 @@ void Maze::GenerateBalls() {
     std::vector<TwistpathBall*> spawned;
     spawned.reserve(n);
     for (int a = 0; a < n; ++a) {
-        auto* ball = dynamic_cast<TwistpathBall*>(pool->GetPart());
+        // Placed and sized before it is switched on: it enters the physics world once, as it plays.
+        auto* ball = dynamic_cast<TwistpathBall*>(pool->GetPart([&](IPoolable& part) {
+            part.transform().SetParent(&container->transform(), false);
+            const glm::vec2 offset = BallRules::BlobOffset(a, side, layout_.ballsScale);
+            part.transform().SetLocalPosition(layout_.ballsCentre +
+                                              glm::vec3(offset.x, offset.y, engine::Random::Range(-1.0f, 1.0f)));
+            part.transform().SetLocalScale(glm::vec3(scale));
+        }));
         if (!ball) continue;
-        ball->transform().SetParent(&container->transform(), false);
-        const glm::vec2 offset = BallRules::BlobOffset(a, side, layout_.ballsScale);
-        ball->transform().SetLocalPosition(layout_.ballsCentre +
-                                           glm::vec3(offset.x, offset.y, engine::Random::Range(-1.0f, 1.0f)));
-        ball->transform().SetLocalScale(glm::vec3(scale));
         ball->Init();
         ball->SetColor(BallRules::ColorById(a));
         ballsList_.emplace_back(ball);
