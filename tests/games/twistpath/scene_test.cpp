@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/body.h"
+#include "engine/physics3d/spring_joint.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
@@ -24,6 +26,7 @@
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/screens/score_increment.h"
 #include "games/twistpath/screens/ui_mgr.h"
+#include "games/twistpath/twistpath.h"
 #include "twistpath_fixture.h"
 
 namespace twistpath::test {
@@ -256,6 +259,7 @@ TEST_F(TwistpathTest, TheLevelFieldStoresItsLevelAndReloadsTheGame) {
     field->SetText("42");
     ASSERT_TRUE(Click("SaveSettings"));
     Step(3);
+    while (MazeAt(0).IsSpawning()) Step();  // a large blob comes in over a few steps
     EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kLevel), 42);
     EXPECT_EQ(Levels().GetLevel(), 42);
     EXPECT_TRUE(Ui().CanHandleTouchAction());
@@ -290,6 +294,7 @@ TEST_F(TwistpathTest, StoredRecordsAreReadSoundly) {
 TEST_F(TwistpathTest, AStoredLevelPastTheHighestPlaysTheHighest) {
     StoreLevel(std::numeric_limits<int>::max());
     Reload();
+    while (MazeAt(0).IsSpawning()) Step();  // a large blob comes in over a few steps
     EXPECT_EQ(Levels().GetLevel(), StoredRecords::kMaxLevel);
     EXPECT_EQ(MazeAt(0).BallsList().size(), 500u);
     EXPECT_EQ(TextOf("Canvas/Bar/Level"), "Level 100000");
@@ -298,6 +303,27 @@ TEST_F(TwistpathTest, AStoredLevelPastTheHighestPlaysTheHighest) {
     EmptyMaze();
     RunSeconds(2);
     EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kLevel), StoredRecords::kMaxLevel);  // the highest stays
+}
+
+// A large blob comes a batch a step, and its balls end up one chain: each springs to the one before
+// it, the first to the second.
+TEST_F(TwistpathTest, ALargeBlobComesInBatchesAsOneChain) {
+    StoreLevel(42);  // 260 balls
+    engine::SceneManager::LoadScene(kSceneName);
+    Step(2);  // the level is built: the first batches are in
+    EXPECT_TRUE(MazeAt(0).IsSpawning());
+    EXPECT_GE(MazeAt(0).BallsList().size(), 100u);
+    EXPECT_LT(MazeAt(0).BallsList().size(), 260u);
+    while (MazeAt(0).IsSpawning()) Step();
+    const auto& balls = MazeAt(0).BallsList();
+    ASSERT_EQ(balls.size(), 260u);
+    auto bodyOf = [&](size_t i) { return balls[i]->object().GetComponent<engine::Body>(); };
+    for (size_t i = 0; i < balls.size(); ++i) {
+        auto* joint = balls[i]->object().GetComponent<engine::SpringJoint>();
+        ASSERT_TRUE(joint);
+        EXPECT_TRUE(joint->Enabled()) << i;
+        EXPECT_EQ(joint->ConnectedBody(), bodyOf(i == 0 ? 1 : i - 1)) << i;
+    }
 }
 
 // The score texts and the level caption stay inside their boxes however long their numbers grow.

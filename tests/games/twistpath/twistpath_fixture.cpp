@@ -101,6 +101,7 @@ bool TwistpathTest::Click(const std::string& name) {
 
 void TwistpathTest::EmptyMaze(int keep) {
     Maze& maze = MazeAt(Manager().CurrentMaze());
+    while (maze.IsSpawning()) Step();
     const float below = maze.transform().Position().y - 30;
     const auto balls = maze.BallsList();
     for (size_t i = static_cast<size_t>(keep); i < balls.size(); ++i)

@@ -45,8 +45,8 @@ protected:
     // run out.
     bool PlayLevel(float seconds);
     bool Click(const std::string& name);
-    // Moves every ball of the current maze but `keep` of them below its exit line, as if they had
-    // rolled out, and runs one physics step.
+    // Once its whole blob has come, moves every ball of the current maze but `keep` of them below its
+    // exit line, as if they had rolled out, and runs one physics step.
     void EmptyMaze(int keep = 0);
     // Empties the current maze and waits out its end (and the pan, unless it was the last one).
     void ClearSubLevel();
