@@ -225,7 +225,8 @@ glm::vec2 DragPoint(int frame, float& angle) {
             engine::Screen::Height() / 2.0f + r * std::cos(angle)};
 }
 
-void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
+// A silent headless world on a phone-sized screen, with the game's scenes and an in-memory store.
+void ResetHeadless() {
     engine::Log::SetEnabled(false);
     engine::Random::Seed(9);
     engine::Prefs::Use(engine::PrefStore::InMemory());
@@ -234,8 +235,12 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     engine::Input::Reset();
     engine::SceneList::Clear();
     engine::Templates::Clear();
-    engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
     twistpath::RegisterScenes();
+}
+
+void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
+    ResetHeadless();
+    engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
 
     std::vector<double> frames, others, physics, raw;
     for (auto _ : state) {
@@ -326,15 +331,7 @@ void EmptyCurrentMaze() {
 }
 
 void BM_EntryAndMazeChangeFrames(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    engine::Random::Seed(9);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(540, 960);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
-    twistpath::RegisterScenes();
+    ResetHeadless();
     double entry = 0, change = 0, next = 0, entryPhysics = 0, changePhysics = 0, nextPhysics = 0;
     for (auto _ : state) {
         engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
