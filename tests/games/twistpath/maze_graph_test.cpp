@@ -198,6 +198,34 @@ TEST(MazeGraphTest, HexTopRowEmitsItsSidesInOrder) {
     }
 }
 
+// The top row of a size-9 square grid, uncleaned: squares 1 to 9 left to right, each with its top
+// side against the outside, then its left side (against its left neighbour, or the outside), the last
+// with its right side against the outside.
+TEST(MazeGraphTest, SquareTopRowEmitsItsSidesInOrder) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SeededDraws draws;
+        draws.Seed(seed);
+        MazeGraph maze(draws);
+        const std::vector<BuildCommand> commands = maze.GenerateSquare(9, 3, false, 20, true);
+        const std::vector<int>& path = maze.LastSearch().path;
+        const int outside = maze.LastGraph().VertexCount() - 1;
+        std::vector<BuildCommand> expected;
+        auto side = [&](int j, int dir, int other) {
+            if (!Consecutive(path, j + 1, other)) MazeGraph::AddBlockCommand(expected, 9, 0, j, dir);
+        };
+        for (int j = 0; j < 9; ++j) {
+            side(j, 1, outside);
+            side(j, 0, j == 0 ? outside : j);
+            if (j == 8) side(j, 2, outside);
+        }
+        ASSERT_GE(commands.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(commands[k].point1, expected[k].point1) << "seed " << seed << " command " << k;
+            EXPECT_EQ(commands[k].point2, expected[k].point2) << "seed " << seed << " command " << k;
+        }
+    }
+}
+
 TEST(MazeGraphTest, SideGeometry) {
     std::vector<BuildCommand> commands;
     MazeGraph::AddBlockCommand(commands, 9, 0, 0, 1);           // top of the top-left square
