@@ -40,6 +40,10 @@ shots=(
   "tintroll_win|900|tintroll_win.txt|Canvas/SafeArea/Victory/Continue"
   "tintroll_settings|350|tintroll_settings.txt|Canvas/SafeArea/SettingsPopup"
   "tintroll_themes|370|tintroll_themes.txt|Canvas/SafeArea/ThemesPopup"
+  "coilrun_cover|345|coilrun_cover.txt|Canvas/SafeArea/States/Cover"
+  "coilrun_play|470|coilrun_play.txt|Canvas/SafeArea/States/Play"
+  "coilrun_continue|840|coilrun_continue.txt|Canvas/SafeArea/Continue/ContinueOffer"
+  "coilrun_game_over|880|coilrun_game_over.txt|Canvas/SafeArea/States/GameOver"
 )
 
 cd "$(dirname "$0")/.."
