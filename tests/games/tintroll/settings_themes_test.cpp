@@ -59,7 +59,7 @@ TEST_F(SettingsTest, FlippingOneSwitchStoresAllThreeAndTheyComeBackWithTheNextLe
     ASSERT_TRUE(Click("Vibration/Switch"));
     EXPECT_FALSE(Account().IsVibroOn().Value());
     EXPECT_TRUE(Account().IsDarkModeOn().Value());
-    EXPECT_FALSE(Account().IsSfxOn().Value());
+    EXPECT_TRUE(Account().IsSfxOn().Value());
     EXPECT_EQ(engine::Prefs::GetInt("IsVibroOn", -1), 0);
     EXPECT_EQ(engine::Prefs::GetInt("IsDarkModeOn", -1), 1);
     Reload();
@@ -71,9 +71,12 @@ TEST_F(SettingsTest, FlippingOneSwitchStoresAllThreeAndTheyComeBackWithTheNextLe
 TEST_F(SettingsTest, TheSoundSwitchSilencesTheGamesSounds) {
     const auto tap = engine::SoundBank::Get("tap");
     OpenSettings();
-    EXPECT_EQ(AudioPlayerHelper::Play(tap), nullptr) << "a new profile has the sound off";
+    EXPECT_NE(AudioPlayerHelper::Play(tap), nullptr) << "a new profile has the sound on";
     ASSERT_TRUE(Click("Sound/Switch"));
-    ASSERT_TRUE(Account().IsSfxOn().Value());
+    ASSERT_FALSE(Account().IsSfxOn().Value());
+    Step();
+    EXPECT_EQ(AudioPlayerHelper::Play(tap), nullptr);
+    ASSERT_TRUE(Click("Sound/Switch"));
     Step();
     EXPECT_NE(AudioPlayerHelper::Play(tap), nullptr);
 }
