@@ -14,6 +14,9 @@ namespace {
 
 using engine::Color;
 
+// The ball on the pale floors.
+constexpr std::uint32_t kInk = 0x1F2433;
+
 struct Scheme {
     std::uint32_t background;
     std::initializer_list<std::uint32_t> painted;
@@ -37,43 +40,46 @@ std::shared_ptr<const ColorSchemeManager> Schemes(std::initializer_list<Scheme> 
     return manager;
 }
 
-// Deep backgrounds under a bright paint, the ball white so it reads on paint and floor alike.
+// Deep backgrounds under a bright paint on the pale floor, the ball in dark ink so it reads on
+// paint and floor alike.
 std::shared_ptr<const ColorSchemeManager> PlainSchemes() {
-    return Schemes({{0x23395B, {0xFF6B6B}, 0xFFFFFF},
-                    {0x2E294E, {0xFFD166}, 0xFFFFFF},
-                    {0x1B4965, {0x5FD3BC}, 0xFFFFFF},
-                    {0x3D2C8D, {0xFF8FAB}, 0xFFFFFF},
-                    {0x264653, {0xF4A261}, 0xFFFFFF}},
-                   {{0x2B2D42, {0xEF476F}, 0xFFFFFF},
-                    {0x22333B, {0x06D6A0}, 0xFFFFFF},
-                    {0x3A0CA3, {0x4CC9F0}, 0xFFFFFF},
-                    {0x283618, {0xDDA15E}, 0xFFFFFF},
-                    {0x5F0F40, {0xFB8B24}, 0xFFFFFF},
-                    {0x0B3954, {0xBFD7EA}, 0xFFE66D},
-                    {0x351431, {0xF7B267}, 0xFFFFFF},
-                    {0x1D3557, {0xE63946}, 0xFFFFFF}});
+    return Schemes({{0x23395B, {0xFF6B6B}, kInk},
+                    {0x2E294E, {0xDDB457}, kInk},
+                    {0x1B4965, {0x5BCCB5}, kInk},
+                    {0x3D2C8D, {0xFF8FAB}, kInk},
+                    {0x264653, {0xF4A261}, kInk}},
+                   {{0x2B2D42, {0xEF476F}, kInk},
+                    {0x22333B, {0x06D39D}, kInk},
+                    {0x3A0CA3, {0x4CC9F0}, kInk},
+                    {0x283618, {0xDDA15E}, kInk},
+                    {0x5F0F40, {0xFB8B24}, kInk},
+                    {0x0B3954, {0x7FA7C9}, kInk},
+                    {0x351431, {0xEFAC63}, kInk},
+                    {0x1D3557, {0xE63946}, kInk}});
 }
 
-// Neon sets on near-black, a silver ball.
+// Neon sets on the dark floor, a silver ball; each neon sits between floor and ball in brightness
+// so all three tell apart.
 std::shared_ptr<const ColorSchemeManager> DiscoSchemes() {
-    return Schemes({{0x140F2D, {0xFF3CAC, 0x784BA0, 0x2B86C5, 0x00F5D4}, 0xE8E8F5},
-                    {0x0D0221, {0xFF206E, 0xFBFF12, 0x41EAD4}, 0xE8E8F5},
-                    {0x1A1033, {0xF72585, 0x7209B7, 0x4361EE, 0x4CC9F0}, 0xE8E8F5}},
-                   {{0x10002B, {0xFF9E00, 0xFF0054, 0x9E0059, 0x390099}, 0xE8E8F5},
-                    {0x0B090A, {0x00F5D4, 0x00BBF9, 0xFEE440, 0xF15BB5}, 0xE8E8F5},
-                    {0x151515, {0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4, 0x6A4C93}, 0xE8E8F5},
-                    {0x1B0036, {0xFF00C8, 0x00FFF7, 0xFFF700}, 0xE8E8F5}});
+    return Schemes({{0x140F2D, {0xFF3CAC, 0x784BA0, 0x2B86C5, 0x00CFB2}, 0xE8E8F5},
+                    {0x0D0221, {0xFF206E, 0xBBBF0A, 0x37CCB9}, 0xE8E8F5},
+                    {0x1A1033, {0xF72585, 0x870DD7, 0x4361EE, 0x4BC5EC}, 0xE8E8F5}},
+                   {{0x10002B, {0xFF9E00, 0xFF0054, 0xB20065, 0x6B00FF}, 0xE8E8F5},
+                    {0x0B090A, {0x00CFB2, 0x00BBF9, 0xCDB832, 0xF15BB5}, 0xE8E8F5},
+                    {0x151515, {0xFF595E, 0xE0B132, 0x8AC926, 0x1982C4, 0x6A4C93}, 0xE8E8F5},
+                    {0x1B0036, {0xFF00C8, 0x00CDC6, 0xC3BC00}, 0xE8E8F5}});
 }
 
-// A head colour and a tail colour on calm greens and teals.
+// A head colour and a tail colour on calm greens and teals, deep enough to show on the pale floor;
+// the worm in dark ink.
 std::shared_ptr<const ColorSchemeManager> WormSchemes() {
-    return Schemes({{0x0F3D3E, {0xB6F36A, 0x2FA86B}, 0xFFE66D},
-                    {0x16324F, {0xFFD166, 0xEF476F}, 0xFFFFFF},
-                    {0x2D1E2F, {0x9BF6FF, 0x6A4C93}, 0xFFE66D}},
-                   {{0x132A13, {0xECF39E, 0x4F772D}, 0xFFFFFF},
-                    {0x0A1128, {0xFEFCFB, 0x1282A2}, 0xFFE66D},
-                    {0x3C1642, {0xAFFC41, 0x1DD3B0}, 0xFFFFFF},
-                    {0x2F3E46, {0xF9C74F, 0xF94144}, 0xFFFFFF}});
+    return Schemes({{0x0F3D3E, {0x90C253, 0x2FA86B}, kInk},
+                    {0x16324F, {0xD4AE54, 0xEF476F}, kInk},
+                    {0x2D1E2F, {0x77BEC5, 0x6A4C93}, kInk}},
+                   {{0x132A13, {0xB2B876, 0x4F772D}, kInk},
+                    {0x0A1128, {0xF28F3B, 0x1282A2}, kInk},
+                    {0x3C1642, {0x87C430, 0x1BC9A7}, kInk},
+                    {0x2F3E46, {0xD8AD43, 0xF94144}, kInk}});
 }
 
 std::shared_ptr<const ColorSchemeManager> SchemesOf(const char* id) {
