@@ -16,6 +16,8 @@ namespace tintroll {
 void RegisterScenes() {
     engine::SceneList::Add(WorldManager::kGameScene, BuildScene);
     engine::SceneList::Add(UTestMenu::kTestMenuScene, BuildTestMenuScene);
+    engine::SceneList::Add(UTestMenu::kVibroTestScene, BuildVibroTestScene);
+    engine::SceneList::Add(UTestMenu::kTapticTestScene, BuildTapticTestScene);
     engine::SceneList::Add(kStartScene, BuildStartScene);
 }
 

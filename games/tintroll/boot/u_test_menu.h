@@ -24,10 +24,12 @@ class PlayerAccount;
 class UTestMenu : public engine::Component {
 public:
     static constexpr const char* kTestMenuScene = "_TestMenuScene";
+    static constexpr const char* kVibroTestScene = "_VibroTestScene";
+    static constexpr const char* kTapticTestScene = "Sample UI";
 
     std::string gameSceneName = "_GameScene";
-    std::string vibroTestSceneName = "_VibroTestScene";
-    std::string tapticNewTestSceneName = "Sample UI";
+    std::string vibroTestSceneName = kVibroTestScene;
+    std::string tapticNewTestSceneName = kTapticTestScene;
     engine::Ref<engine::ui::Button> startGameButton;
     engine::Ref<engine::ui::Button> buttonResetAll;
     engine::Ref<engine::ui::Button> testVibroButton;

@@ -1,8 +1,12 @@
 #include "games/tintroll/scene/test_menu_build.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,6 +16,8 @@
 #include "engine/ui/widget_kit.h"
 #include "games/tintroll/boot/u_test_menu.h"
 #include "games/tintroll/config/game_config.h"
+#include "games/tintroll/haptics/haptic_feedback_helper.h"
+#include "games/tintroll/haptics/tintroll_haptic_feedback.h"
 #include "games/tintroll/scene/art.h"
 #include "launcher/services/main_all.h"
 
@@ -50,10 +56,8 @@ ui::Button* Action(Object* parent, const std::string& name, const std::string& w
     return kit::WordButton(name, parent, Box::At({0.5f, 0}, {0, y}, {620, 130}), word, colour, Style());
 }
 
-}  // namespace
-
-void BuildTestMenuScene() {
-    Object::Create(GameConfig::kObjectName)->AddComponent<GameConfig>();
+// A plain ink backdrop and a canvas with the page's title; returns the safe area.
+Object* Page(const std::string& title) {
     Object* camera = Object::Create("Main Camera");
     camera->SetTag("MainCamera");
     auto* c = camera->AddComponent<engine::Camera>();
@@ -62,7 +66,40 @@ void BuildTestMenuScene() {
 
     Object* canvas = kit::Canvas("Canvas", {1080, 1920});
     Object* safe = kit::SafeArea(canvas);
-    kit::Words("Title", safe, Box::At({0.5f, 1}, {0, -140}, {900, 120}), "TEST MENU", 80, art::kPaper);
+    kit::Words("Title", safe, Box::At({0.5f, 1}, {0, -140}, {900, 120}), title, 80, art::kPaper);
+    return safe;
+}
+
+ui::Button* BackButton(Object* parent, const std::string& name, std::function<void()> onClick) {
+    ui::Button* back = kit::ShapeButton(name, parent, Box::Pinned({0, 1}, {40, -40}, {130, 130}), kit::Disc(),
+                                        art::kBackFace, Style(), std::move(onClick));
+    kit::Words("Arrow", &kit::FaceOf(*back), Box::Centred({0, 0}, {100, 100}), "<", 64, art::kPaper);
+    return back;
+}
+
+struct Pulse {
+    const char* name;
+    const char* word;
+    std::function<void()> fire;
+};
+
+// One button a pulse, in a column under the title, and the way back to the menu.
+void BuildPulsePage(const std::string& title, const std::vector<Pulse>& pulses) {
+    Object* safe = Page(title);
+    float y = -330;
+    for (const Pulse& pulse : pulses) {
+        kit::WordButton(pulse.name, safe, Box::At({0.5f, 1}, {0, y}, {620, 130}), pulse.word, art::kBackFace,
+                        Style(), pulse.fire);
+        y -= 170;
+    }
+    BackButton(safe, "Back", [] { engine::SceneManager::LoadScene(UTestMenu::kTestMenuScene); });
+}
+
+}  // namespace
+
+void BuildTestMenuScene() {
+    Object::Create(GameConfig::kObjectName)->AddComponent<GameConfig>();
+    Object* safe = Page("TEST MENU");
     auto* menu = safe->AddComponent<UTestMenu>();
     menu->targetLevelInputField = Field(safe, "TargetLevel", "START LEVEL", -330);
     menu->paintTileHapticPowerInputField = Field(safe, "PaintHaptic", "PAINT HAPTIC", -480);
@@ -80,9 +117,30 @@ void BuildTestMenuScene() {
     menu->buttonResetAll = Action(safe, "ResetAll", "RESET ALL", 540, Color::FromHex(0xEF476F));
     menu->testVibroButton = Action(safe, "TestVibro", "VIBRO TEST", 380, art::kBackFace);
     menu->testTapticNew = Action(safe, "TestTaptic", "TAPTIC TEST", 220, art::kBackFace);
-    ui::Button* back = kit::ShapeButton("BackMM", safe, Box::Pinned({0, 1}, {40, -40}, {130, 130}), kit::Disc(),
-                                        art::kBackFace, Style(), [] { launcher::MainAll::BackMM(); });
-    kit::Words("Arrow", &kit::FaceOf(*back), Box::Centred({0, 0}, {100, 100}), "<", 64, art::kPaper);
+    BackButton(safe, "BackMM", [] { launcher::MainAll::BackMM(); });
+}
+
+void BuildVibroTestScene() {
+    BuildPulsePage("VIBRO TEST", {{"Light", "LIGHT", [] { HapticFeedbackHelper::DoLight(); }},
+                                  {"Medium", "MEDIUM", [] { HapticFeedbackHelper::DoMedium(); }},
+                                  {"Heavy", "HEAVY", [] { HapticFeedbackHelper::DoHeavy(); }}});
+}
+
+void BuildTapticTestScene() {
+    auto* haptics = Object::Create("Haptics")->AddComponent<TintrollHapticFeedback>();
+    auto pulse = [haptics](void (TintrollHapticFeedback::*kind)()) {
+        return [self = engine::Ref<TintrollHapticFeedback>(haptics), kind] {
+            if (TintrollHapticFeedback* h = self.get()) (h->*kind)();
+        };
+    };
+    BuildPulsePage("TAPTIC TEST",
+                   {{"Selection", "SELECTION", pulse(&TintrollHapticFeedback::DoSelectionHaptic)},
+                    {"Light", "LIGHT", pulse(&TintrollHapticFeedback::DoLightImapactHaptic)},
+                    {"Medium", "MEDIUM", pulse(&TintrollHapticFeedback::DoMediumImapactHaptic)},
+                    {"Heavy", "HEAVY", pulse(&TintrollHapticFeedback::DoHeavyImapactHaptic)},
+                    {"Success", "SUCCESS", pulse(&TintrollHapticFeedback::DoNotificationHapticSuccess)},
+                    {"Warning", "WARNING", pulse(&TintrollHapticFeedback::DoNotificationHapticWarning)},
+                    {"Error", "ERROR", pulse(&TintrollHapticFeedback::DoNotificationHapticError)}});
 }
 
 }  // namespace tintroll

@@ -3,17 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tintroll_fixture.h"
 
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "games/tintroll/boot/start_scene_manager.h"
 #include "games/tintroll/boot/u_test_menu.h"
 #include "games/tintroll/config/game_config.h"
+#include "games/tintroll/haptics/tintroll_haptic_feedback.h"
 #include "games/tintroll/profile/player_account.h"
 #include "games/tintroll/run/world_manager.h"
 #include "games/tintroll/scene/start_scene_build.h"
@@ -137,6 +143,50 @@ TEST_F(TestMenuTest, ResetPutsTheProfileBackAndTheFieldsFollow) {
     ASSERT_TRUE(Click("ResetAll"));
     EXPECT_EQ(Account().CurrentLevel().Value(), 0);
     EXPECT_EQ(menu.targetLevelInputField->GetText(), "1");
+}
+
+// Points on the 1080 by 1920 layout, from the bottom left, as fractions of the 9:16 screen.
+constexpr glm::vec2 At(float x, float y) { return {x / 1080, y / 1920}; }
+constexpr glm::vec2 kVibroTest = At(540, 380);
+constexpr glm::vec2 kTapticTest = At(540, 220);
+constexpr glm::vec2 kPageBack = At(105, 1815);
+// The page's pulse buttons, top down.
+glm::vec2 PulseButton(int i) { return At(540, 1590.0f - 170.0f * static_cast<float>(i)); }
+
+TEST_F(TestMenuTest, TheVibroPageFiresTheLightMediumAndHeavyPulsesAndLeadsBackToTheMenu) {
+    Menu();
+    Tap(kVibroTest);
+    Step();
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), UTestMenu::kVibroTestScene);
+    engine::AndroidBridge::ClearCalls();
+    for (int i = 0; i < 3; ++i) Tap(PulseButton(i));
+    EXPECT_EQ(PlatformPulses(), (std::vector<std::string>{"performHapticFeedback(1)", "performHapticFeedback(0)",
+                                                          "performHapticFeedback(0)"}));
+    Tap(kPageBack);
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), UTestMenu::kTestMenuScene);
+    EXPECT_EQ(capture_.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(TestMenuTest, TheTapticPageFiresEachOfItsSevenPulsesAndLeadsBackToTheMenu) {
+    Menu();
+    Tap(kTapticTest);
+    Step();
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), UTestMenu::kTapticTestScene);
+    auto said = [&] {
+        const auto& lines = capture_.Entries();
+        return std::count_if(lines.begin(), lines.end(), [](const engine::LogEntry& e) {
+            return e.text.find(TintrollHapticFeedback::kNotSupported) != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 7; ++i) {
+        Tap(PulseButton(i));
+        EXPECT_EQ(said(), i + 1) << "button " << i;
+    }
+    Tap(kPageBack);
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), UTestMenu::kTestMenuScene);
+    EXPECT_EQ(capture_.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST(DebugMenuNumbers, OnlyWholeDecimalNumbersRead) {

@@ -17,19 +17,12 @@
 namespace tintroll::test {
 namespace {
 
-std::vector<std::string> Pulses() {
-    std::vector<std::string> pulses;
-    for (const std::string& call : engine::AndroidBridge::Calls())
-        if (call.rfind("performHapticFeedback", 0) == 0) pulses.push_back(call);
-    return pulses;
-}
-
 TEST_F(TintrollTest, ALightPulseSendsTheVirtualKeyAndMediumAndHeavyBothSendTheUnsetKey) {
     engine::AndroidBridge::ClearCalls();
     HapticFeedbackHelper::DoLight();
     HapticFeedbackHelper::DoMedium();
     HapticFeedbackHelper::DoHeavy();
-    EXPECT_EQ(Pulses(), (std::vector<std::string>{"performHapticFeedback(1)", "performHapticFeedback(0)",
+    EXPECT_EQ(PlatformPulses(), (std::vector<std::string>{"performHapticFeedback(1)", "performHapticFeedback(0)",
                                                   "performHapticFeedback(0)"}));
     ASSERT_NE(HapticFeedbackHelper::Manager(), nullptr);
     EXPECT_EQ(HapticFeedbackHelper::Manager()->HapticFeedbackMediumKey, 0);

@@ -1,11 +1,14 @@
 // The screen of play at every shape the game supports: the maze whole and clear of the top bar, the
-// buttons on the screen, and the look the views give tiles and ball.
+// buttons on the screen, the tester's pages, and the look the views give tiles and ball.
 
 #include <gtest/gtest.h>
 
 #include "tintroll_fixture.h"
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "games/tintroll/boot/u_test_menu.h"
 #include "engine/render/material.h"
 #include "games/tintroll/ball/player.h"
 #include "games/tintroll/profile/player_account.h"
@@ -60,6 +63,29 @@ TEST_P(EveryShape, KeepsTheBackButtonAndTheLevelNumberOnTheScreen) {
         EXPECT_GE(r.y, 0) << path;
         EXPECT_LE(r.x + r.width, static_cast<float>(engine::Screen::Width()) + 0.5f) << path;
         EXPECT_LE(r.y + r.height, static_cast<float>(engine::Screen::Height()) + 0.5f) << path;
+    }
+}
+
+TEST_P(EveryShape, LaysTheTestersPagesOutWithEveryButtonOnTheScreenAndNoneOverAnother) {
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    for (const char* scene : {UTestMenu::kTestMenuScene, UTestMenu::kVibroTestScene, UTestMenu::kTapticTestScene}) {
+        engine::SceneManager::LoadScene(scene);
+        Step(2);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene);
+        std::vector<engine::Rect> rects;
+        for (engine::ui::Button* b : engine::FindObjectsOfType<engine::ui::Button>())
+            rects.push_back(b->object().GetComponent<engine::ui::RectTransform>()->ScreenRect());
+        ASSERT_GE(rects.size(), 3u) << scene;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const engine::Rect& r = rects[i];
+            EXPECT_GE(r.x, 0) << scene;
+            EXPECT_GE(r.y, 0) << scene;
+            EXPECT_LE(r.x + r.width, width + 0.5f) << scene;
+            EXPECT_LE(r.y + r.height, height + 0.5f) << scene;
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(r.Overlaps(rects[j])) << scene << ": buttons " << i << " and " << j << " overlap";
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -52,6 +53,13 @@ glm::vec2 Heading(helper::EDirection d) {
 }
 
 }  // namespace
+
+std::vector<std::string> PlatformPulses() {
+    std::vector<std::string> pulses;
+    for (const std::string& call : engine::AndroidBridge::Calls())
+        if (call.rfind("performHapticFeedback", 0) == 0) pulses.push_back(call);
+    return pulses;
+}
 
 std::string TileMapOf(const std::vector<std::string>& rows) {
     std::string data;

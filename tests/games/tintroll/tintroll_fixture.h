@@ -40,6 +40,8 @@ namespace test {
 
 // The tile-map text of a drawing, as the level tool writes it.
 std::string TileMapOf(const std::vector<std::string>& rows);
+// The haptic pulses that reached the platform since its calls were last cleared.
+std::vector<std::string> PlatformPulses();
 
 class TintrollTest : public ::testing::Test {
 protected:
