@@ -21,6 +21,22 @@ constexpr float kSlabRadius = 0.16f;
 constexpr float kSlabDepth = 0.12f;
 constexpr int kCornerSteps = 6;
 
+// A mesh of the given vertices, normals, triangles and, when given, vertex colours and one blend
+// shape, with its bounds worked out.
+engine::Mesh Assemble(const char* name, std::vector<glm::vec3> vertices, std::vector<glm::vec3> normals,
+                      std::vector<std::uint32_t> triangles, std::vector<engine::Color> colours = {},
+                      const char* shape = nullptr, std::vector<glm::vec3> deltas = {}) {
+    engine::Mesh mesh;
+    mesh.name = name;
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetNormals(std::move(normals));
+    if (!colours.empty()) mesh.SetColors(std::move(colours));
+    mesh.SetTriangles(std::move(triangles));
+    if (shape) mesh.AddBlendShape({shape, std::move(deltas), {}});
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
 std::vector<glm::vec2> RoundedOutline(float side, float radius) {
     std::vector<glm::vec2> outline;
     const float inner = side / 2 - radius;
@@ -56,13 +72,7 @@ engine::Mesh MakeSlab() {
         normals.insert(normals.end(), {normal, normal, normal, normal});
         triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     }
-    engine::Mesh mesh;
-    mesh.name = "TintrollTile";
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetNormals(std::move(normals));
-    mesh.SetTriangles(std::move(triangles));
-    mesh.RecalculateBounds();
-    return mesh;
+    return Assemble("TintrollTile", std::move(vertices), std::move(normals), std::move(triangles));
 }
 
 engine::Mesh MakeBlock() {
@@ -128,6 +138,36 @@ engine::Mesh MakeWormBody() {
     return mesh;
 }
 
+// Two white eyes with ink pupils on the head, looking ahead (-z); the blend shape moves them as it
+// moves the body round them, so they stay on the head when the worm is drawn together.
+engine::Mesh MakeWormEyes() {
+    constexpr float kRadius = 0.3f;  // the body's
+    constexpr float kEye = 0.2f, kPupil = 0.1f;
+    constexpr float kApart = 0.13f, kHeight = 1.75f * kRadius, kBack = 0.3f;
+    std::vector<glm::vec3> vertices, normals, deltas;
+    std::vector<engine::Color> colours;
+    std::vector<std::uint32_t> triangles;
+    auto add = [&](float diameter, glm::vec3 centre, engine::Color colour) {
+        const engine::Mesh ball = engine::Mesh::Sphere(diameter, 10);
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (std::size_t i = 0; i < ball.Vertices().size(); ++i) {
+            const glm::vec3 v = ball.Vertices()[i] + centre;
+            vertices.push_back(v);
+            normals.push_back(ball.Normals()[i]);
+            colours.push_back(colour);
+            deltas.push_back({0, 0, v.z * (kWormCompact / kWormLength - 1)});
+        }
+        for (std::uint32_t index : ball.Triangles()) triangles.push_back(base + index);
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 eye(side * kApart, kHeight, kBack);
+        add(kEye, eye, engine::Color::White());
+        add(kPupil, eye + glm::vec3(0, 0.03f, -0.06f), kInk);
+    }
+    return Assemble("TintrollWormEyes", std::move(vertices), std::move(normals), std::move(triangles),
+                    std::move(colours), "together", std::move(deltas));
+}
+
 // A flat ring round a tile's centre, just above its face; blend shape 0 at 100 spreads it out
 // to the tile's edge.
 engine::Mesh MakeWaveRing() {
@@ -146,14 +186,31 @@ engine::Mesh MakeWaveRing() {
         const auto i = static_cast<std::uint32_t>(2 * k), j = static_cast<std::uint32_t>(2 * ((k + 1) % kSides));
         triangles.insert(triangles.end(), {i, j + 1, i + 1, i, j, j + 1});
     }
-    engine::Mesh mesh;
-    mesh.name = "TintrollWave";
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetNormals(std::move(normals));
-    mesh.SetTriangles(std::move(triangles));
-    mesh.AddBlendShape({"spread", std::move(deltas), {}});
-    mesh.RecalculateBounds();
-    return mesh;
+    return Assemble("TintrollWave", std::move(vertices), std::move(normals), std::move(triangles), {}, "spread",
+                    std::move(deltas));
+}
+
+// Thin wedges round the origin in the xy plane, bright at the centre and fading to nothing at
+// radius 1; both faces are drawn, so it shows whichever way it is turned.
+engine::Mesh MakeRays() {
+    constexpr int kRays = 12;
+    constexpr float kHalfWidth = 0.09f;  // radians
+    const engine::Color centre = engine::Color::White().WithAlpha(0.22f);
+    const engine::Color tip = engine::Color::White().WithAlpha(0);
+    std::vector<glm::vec3> vertices, normals;
+    std::vector<engine::Color> colours;
+    std::vector<std::uint32_t> triangles;
+    for (int k = 0; k < kRays; ++k) {
+        const float a = static_cast<float>(k) / kRays * 6.2831853f;
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), {{0, 0, 0},
+                                         {std::cos(a - kHalfWidth), std::sin(a - kHalfWidth), 0},
+                                         {std::cos(a + kHalfWidth), std::sin(a + kHalfWidth), 0}});
+        normals.insert(normals.end(), 3, {0, 0, -1});
+        colours.insert(colours.end(), {centre, tip, tip});
+        triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 1, base + 2});
+    }
+    return Assemble("TintrollRays", std::move(vertices), std::move(normals), std::move(triangles), std::move(colours));
 }
 
 engine::MinMaxGradient FadeOut() {
@@ -183,8 +240,18 @@ const std::shared_ptr<engine::Mesh>& WormBody() {
     return mesh;
 }
 
+const std::shared_ptr<engine::Mesh>& WormEyes() {
+    static const auto mesh = std::make_shared<engine::Mesh>(MakeWormEyes());
+    return mesh;
+}
+
 const std::shared_ptr<engine::Mesh>& WaveRing() {
     static const auto mesh = std::make_shared<engine::Mesh>(MakeWaveRing());
+    return mesh;
+}
+
+const std::shared_ptr<engine::Mesh>& Rays() {
+    static const auto mesh = std::make_shared<engine::Mesh>(MakeRays());
     return mesh;
 }
 

@@ -32,8 +32,12 @@ const std::shared_ptr<engine::Mesh>& Ball();
 inline constexpr float kWormLength = 2.6f;
 inline constexpr float kWormCompact = 0.5f;
 const std::shared_ptr<engine::Mesh>& WormBody();
+// The worm's eyes, on the same blend shape as its body.
+const std::shared_ptr<engine::Mesh>& WormEyes();
 // A ring round a tile's centre that blend shape 0 spreads out.
 const std::shared_ptr<engine::Mesh>& WaveRing();
+// Soft light rays round the origin in the xy plane, radius 1, for the vertex-colour shader.
+const std::shared_ptr<engine::Mesh>& Rays();
 // An octahedron, for gems.
 const std::shared_ptr<engine::Mesh>& Gem();
 

@@ -194,6 +194,11 @@ Object* BuildBall(const ThemeLook& look) {
         skin->SetBlendShapeWeight(0, 100);
         wormView->BodyRenderer = skin;
         view->ballRenderer = skin;
+        auto* eyes = Object::Create("Eyes", worm)->AddComponent<engine::SkinnedMeshRenderer>();
+        eyes->SetSharedMesh(art::WormEyes());
+        eyes->SetSharedMaterial(Tintable());
+        eyes->SetBlendShapeWeight(0, 100);
+        wormView->EyesRenderer = eyes;
         return root;
     }
     if (look.materials == catalogue::MaterialsKind::Disco) {

@@ -8,9 +8,13 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "games/tintroll/config/game_config.h"
 #include "games/tintroll/effects/grid_camera_controller.h"
+#include "games/tintroll/effects/ray_rotation.h"
 #include "games/tintroll/effects/scene_background.h"
 #include "games/tintroll/effects/victory_particles.h"
 #include "games/tintroll/effects/virtual_camera.h"
@@ -39,6 +43,8 @@ using engine::Object;
 constexpr float kCameraPitch = 78;
 constexpr float kCameraFieldOfView = 40;
 constexpr float kMazeScreenY = 0.53f;
+// Far enough out to reach past the screen's edges round the largest maze.
+constexpr float kRaysRadius = 60;
 
 // The registry this load builds, or the one kept from the first load, which its copy yields to.
 const DataManager& BuildData() {
@@ -81,6 +87,25 @@ void BuildScoring() {
     Object::Create("Gems")->AddComponent<GemSpawner>()->gemTemplate = engine::Templates::Find(templates::kGem);
 }
 
+// Rays lying flat under the maze, their forward axis up, so turning about it spins them round the
+// maze; they show from the win on.
+Object* BuildRays(Object* parent) {
+    static const auto material = [] {
+        auto m = engine::Material::Create("VertexColor", "TintrollRays");
+        m->SetRenderQueue(static_cast<int>(engine::RenderQueue::Transparent));
+        return m;
+    }();
+    Object* rays = Object::Create("Rays", parent);
+    rays->transform().SetPosition({0, -0.4f, 0});
+    rays->transform().SetEulerAngles({90, 0, 0});
+    rays->transform().SetLocalScale(glm::vec3(kRaysRadius));
+    rays->AddComponent<engine::MeshFilter>()->SetSharedMesh(art::Rays());
+    rays->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    rays->AddComponent<RayRotation>();
+    rays->SetActive(false);
+    return rays;
+}
+
 void BuildEffects() {
     Object* effects = Object::Create("VictoryEffects");
     auto* victory = effects->AddComponent<VictoryParticles>();
@@ -89,7 +114,7 @@ void BuildEffects() {
     confetti->transform().SetPosition({0, 6, 0});
     art::AddConfetti(confetti);
     confetti->SetActive(false);
-    victory->defaultVictoryParticles = {confetti};
+    victory->defaultVictoryParticles = {confetti, BuildRays(effects)};
 }
 
 GridBuilder* BuildGrid() {

@@ -6,6 +6,7 @@
 #include "tintroll_fixture.h"
 
 #include "engine/core/object.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "games/tintroll/ball/player.h"
@@ -120,6 +121,26 @@ TEST_F(WormTest, StretchesToSeventyFiveThirtyOrAllTheWayByTheTilesAMoveCrosses) 
         RunSeconds(0.4f);
         EXPECT_FLOAT_EQ(Weight(), 100) << "drawn together after " << c.tiles;
     }
+}
+
+TEST_F(WormTest, HasEyesOnItsHeadThatStretchAndDrawTogetherWithTheBody) {
+    ASSERT_TRUE(Worm().EyesRenderer);
+    const engine::Mesh* eyes = Worm().EyesRenderer->SharedMesh().get();
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_FALSE(eyes->Vertices().empty());
+    ASSERT_EQ(eyes->BlendShapeCount(), 1);
+    // On the head end, ahead of the body's middle, and above its axis.
+    const engine::Bounds& bounds = eyes->GetBounds();
+    const engine::Bounds& body = Worm().BodyRenderer->SharedMesh()->GetBounds();
+    EXPECT_LT(bounds.Max().z, body.center.z);
+    EXPECT_GT(bounds.center.y, body.center.y);
+    Tile* from = TileAt(1, 1);
+    Worm().HandleMoveStarted(from, TileAt(3, 1), EDirection::Right);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Worm().EyesRenderer->GetBlendShapeWeight(0), Weight());
+    Worm().HandleMoveEnded(from, TileAt(3, 1));
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Worm().EyesRenderer->GetBlendShapeWeight(0), 100);
 }
 
 TEST_F(WormTest, AMoveFromATileToItselfNeitherTurnsTheWormNorTellsTheTiles) {
