@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tintroll_fixture.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/sphere_collider.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/resources/templates.h"
 #include "games/tintroll/ball/player.h"
 #include "games/tintroll/config/game_config.h"
@@ -107,6 +109,21 @@ TEST_F(GemsTest, AGemTouchedTwiceBeforeItIsGoneCountsOnce) {
     collector.CollectGem(*gem->GetComponent<Gem>());
     collector.CollectGem(*gem->GetComponent<Gem>());
     EXPECT_EQ(collector.TotalGemCollectedInLevels(), 1);
+}
+
+TEST_F(GemsTest, TakingAGemSendsOneLightPulseOnlyWithVibrationOn) {
+    GemCollector& collector = *Ball().object().GetComponent<GemCollector>();
+    for (const bool vibration : {true, false}) {
+        Account().IsVibroOn().SetValue(vibration);
+        engine::Object* gem = engine::Instantiate(*engine::Templates::Find(templates::kGem));
+        engine::AndroidBridge::ClearCalls();
+        collector.CollectGem(*gem->GetComponent<Gem>());
+        collector.CollectGem(*gem->GetComponent<Gem>());
+        const std::vector<std::string> expected =
+            vibration ? std::vector<std::string>{"performHapticFeedback(1)"} : std::vector<std::string>{};
+        EXPECT_EQ(PlatformPulses(), expected) << "vibration " << vibration;
+        Step();
+    }
 }
 
 TEST_F(GemsTest, ATouchOfAnythingButAGemDoesNothing) {

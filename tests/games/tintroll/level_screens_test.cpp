@@ -8,15 +8,20 @@
 #include "tintroll_fixture.h"
 
 #include "engine/core/object.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/profile/player_account.h"
 #include "games/tintroll/run/world_manager.h"
+#include "games/tintroll/screens/u_animated_popup.h"
+#include "games/tintroll/screens/u_rate.h"
 #include "games/tintroll/themes/level_color_scheme.h"
 #include "games/tintroll/themes/theme_data.h"
 #include "games/tintroll/themes/theme_materials.h"
+#include "launcher/services/data_game.h"
 
 namespace tintroll::test {
 namespace {
@@ -116,6 +121,20 @@ TEST_F(LevelScreensTest, TheRatePromptFollowsTheWinsOfItsLevelsOnly) {
         Step();
         EXPECT_EQ(capture_.Contains(engine::LogLevel::Info, "Request review"), c.asks) << "level " << c.levelIndex + 1;
     }
+}
+
+TEST_F(LevelScreensTest, TheReviewButtonOpensThisGamesStorePageOnceAndClosesThePrompt) {
+    URate& rate = *engine::FindObjectsOfType<URate>().at(0);
+    rate.DisplayAndroidRatePopup();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(rate.androidRatePopup->IsDisplaying());
+    engine::UrlOpener::ClearOpened();
+    ASSERT_TRUE(Click("Review"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    const std::string& link = engine::UrlOpener::Opened()[0];
+    EXPECT_EQ(link, launcher::DataGame::StoreAppPage());
+    EXPECT_NE(link.find(engine::AppInfo::PackageId()), std::string::npos) << link;
+    EXPECT_FALSE(rate.androidRatePopup->IsDisplaying());
 }
 
 }  // namespace
