@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object_host.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_changes.h"
 
 namespace engine {
 
@@ -34,6 +36,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    SceneChanges::Note();
     ObjectHost::Current().ComponentAttached(*raw);
 }
 
@@ -64,6 +67,7 @@ void Object::RefreshActiveInHierarchy() {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
+    SceneChanges::Note();
     RefreshActiveInHierarchy();
 }
 
@@ -93,6 +97,12 @@ void Object::SetParentInternal(Object* parent, int index) {
         stack.pop_back();
         o->scene_ = newScene;
         for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    SceneChanges::Note();
+    // Indexed: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_) Guard(c, "OnParentChanged", [c] { c->OnParentChanged(); });
     }
     RefreshActiveInHierarchy();
 }

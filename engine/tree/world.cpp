@@ -5,6 +5,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/time/time_tolerance.h"
 
 namespace engine {
@@ -18,11 +19,19 @@ World::~World() {
     objectGraveyard_.clear();
     componentGraveyard_.clear();
     orderedSystems_.clear();
+    bySlot_.clear();
     systems_.clear();
 }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
+std::size_t World::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void World::AddSystem(std::type_index type, std::size_t slot, std::unique_ptr<FrameSystem> system) {
     FrameSystem* raw = system.get();
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = raw;
     systems_.emplace(type, std::move(system));
     orderedSystems_.push_back(raw);
     std::stable_sort(orderedSystems_.begin(), orderedSystems_.end(),
@@ -228,6 +237,7 @@ void World::RequestDestroy(Object& o, float seconds) {
         return;
     }
     if (o.destroyRequested_) return;
+    SceneChanges::Note();
     std::vector<Object*> stack{&o};
     while (!stack.empty()) {
         Object* x = stack.back();
@@ -241,6 +251,7 @@ void World::RequestDestroy(Object& o, float seconds) {
 void World::RequestDestroy(Component& c) {
     if (c.destroyed_ || c.destroyRequested_) return;
     c.destroyRequested_ = true;
+    SceneChanges::Note();
     componentDestroyQueue_.emplace_back(&c);
 }
 
@@ -277,6 +288,7 @@ void World::DestroyNow(Object& o) {
         x->MarkDead();
     }
     componentsDirty_ = true;
+    SceneChanges::Note();
     // Detach from the parent or scene; memory lives until the frame ends so passes stay valid.
     auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
@@ -303,6 +315,7 @@ void World::DestroyNow(Component& c) {
     c.destroyed_ = true;
     c.MarkDead();
     componentsDirty_ = true;
+    SceneChanges::Note();
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
