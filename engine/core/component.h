@@ -116,6 +116,9 @@ private:
     bool destroyed_ = false;
     bool destroyHookRan_ = false;               // OnDestroy runs once, even if it destroys its own object
     bool awaitingBatch_ = false;                // built in a batch whose hooks have not run yet
+    // Its object is active in the hierarchy and not being destroyed: kept here by the object, so
+    // that a hook pass reads the component alone.
+    bool objectLive_ = false;
     FrameHookSet frameHooks_ = kAllFrameHooks;  // the per-frame hooks its type overrides
     const ComponentType* concreteType_ = nullptr;
     std::map<std::string, std::function<void(const std::any&)>> methods_;

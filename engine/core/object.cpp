@@ -35,6 +35,7 @@ Object* Object::Create(const std::string& name, Object* parent) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->objectLive_ = activeInHierarchy_ && !destroyRequested_;
     components_.push_back(std::move(component));
     SceneChanges::Note();
     ObjectHost::Current().ComponentAttached(*raw);
@@ -55,6 +56,7 @@ void Object::RefreshActiveInHierarchy() {
         bool now = parentActive && o->activeSelf_;
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            o->LiveChanged();
             (now ? activated : deactivated).push_back(o);
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
@@ -62,6 +64,10 @@ void Object::RefreshActiveInHierarchy() {
     ObjectHost& host = ObjectHost::Current();
     for (Object* o : deactivated) host.ObjectDeactivated(*o);
     for (Object* o : activated) host.ObjectActivated(*o);
+}
+
+void Object::LiveChanged() {
+    for (auto& c : components_) c->objectLive_ = activeInHierarchy_ && !destroyRequested_;
 }
 
 void Object::SetActive(bool active) {

@@ -113,6 +113,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void SetParentInternal(Object* parent, int index);
     void RefreshActiveInHierarchy();
+    // Tells the components that the object's activity or destruction changed.
+    void LiveChanged();
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

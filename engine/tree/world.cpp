@@ -243,6 +243,7 @@ void World::RequestDestroy(Object& o, float seconds) {
         Object* x = stack.back();
         stack.pop_back();
         x->destroyRequested_ = true;
+        x->LiveChanged();
         for (auto& c : x->children_) stack.push_back(c.get());
     }
     destroyQueue_.emplace_back(&o);
@@ -265,6 +266,7 @@ void World::DestroyNow(Object& o) {
         subtree.push_back(x);
         x->destroyed_ = true;
         x->destroyRequested_ = true;
+        x->LiveChanged();
         for (auto it = x->children_.rbegin(); it != x->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (Object* x : subtree) {
@@ -382,6 +384,10 @@ void World::RunStarts() {
     }
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 template <class Hook>
 void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
     // Indexed, not iterated: hooks may add components, which grows (and may move) the list.
@@ -389,9 +395,15 @@ void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
     size_t count = list.size();
     lastPassLength_[static_cast<int>(which)] = count;
     for (size_t i = 0; i < count; ++i) {
+        // Components lie apart in memory: ask for the ones a few steps ahead while this one runs,
+        // the line with the flags read here and the next, where a derived class's fields begin.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ &&
-            c->object_->activeInHierarchy_ && !c->object_->destroyRequested_)
+        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ && c->objectLive_)
             Guard(c, name, [&] { hook(*c); });
     }
 }
