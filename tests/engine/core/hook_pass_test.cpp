@@ -152,5 +152,34 @@ TEST_F(HookPassTest, ChangesDuringAPassKeepTheFrameRules) {
     }
 }
 
+// A pass reads whether a component's object is live from the component: what makes an ancestor
+// inactive, active again or doomed reaches the components below it.
+TEST_F(HookPassTest, AnAncestorsActivityAndDestructionReachThePass) {
+    Object* root = Object::Create("Root");
+    Object* middle = Object::Create("Middle", root);
+    auto* ticking = Object::Create("Leaf", middle)->AddComponent<Ticking>();
+    rt_.Step(0.02f);
+    ASSERT_EQ(ticking->ticks, 1);
+    root->SetActive(false);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticking->ticks, 1);
+    root->SetActive(true);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticking->ticks, 2);
+    // Moved under an inactive object and back.
+    Object* shelf = Object::Create("Shelf");
+    shelf->SetActive(false);
+    middle->transform().SetParent(&shelf->transform());
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticking->ticks, 2);
+    middle->transform().SetParent(&root->transform());
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticking->ticks, 3);
+    // Doomed before the pass: no more calls, though it lives until the frame ends.
+    Destroy(root);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticking->ticks, 3);
+}
+
 }  // namespace
 }  // namespace engine
