@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component_type.h"
+#include "engine/core/contact_hooks.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/ref.h"
 
@@ -47,6 +48,8 @@ public:
     bool IsExactly() const {
         return concreteType_ == &ComponentTypeOf<T>();
     }
+    // Whether its type overrides any hook of that kind of contact.
+    bool Hears(ContactHook hook) const { return contactHooks_ & ContactHookBit(hook); }
     // Text a widget shows (empty for most components); --dump-scene prints it.
     virtual std::string DisplayText() const { return {}; }
 
@@ -120,6 +123,7 @@ private:
     // that a hook pass reads the component alone.
     bool objectLive_ = false;
     FrameHookSet frameHooks_ = kAllFrameHooks;  // the per-frame hooks its type overrides
+    ContactHookSet contactHooks_ = kAllContactHooks;
     const ComponentType* concreteType_ = nullptr;
     std::map<std::string, std::function<void(const std::any&)>> methods_;
 };

@@ -50,6 +50,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->frameHooks_ = FrameHooksOf<T>();
+        raw->contactHooks_ = ContactHooksOf<T>();
         raw->concreteType_ = &ComponentTypeOf<T>();
         Attach(std::move(owned));
         return raw;
