@@ -26,13 +26,15 @@ constexpr ContactHookSet ContactHooksOf() {
     using Collision = void (Component::*)(const Collision2D&);
     using Trigger = void (Component::*)(Collider2D&);
     ContactHookSet hooks = 0;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>; } ||
-                  !requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), Collision>; } ||
-                  !requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), Collision>; })
+    if constexpr (
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), Collision>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), Collision>; })
         hooks |= ContactHookBit(ContactHook::Collision2D);
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; } ||
-                  !requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; } ||
-                  !requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; })
+    if constexpr (
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; })
         hooks |= ContactHookBit(ContactHook::Trigger2D);
     return hooks;
 }

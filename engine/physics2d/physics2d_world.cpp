@@ -295,7 +295,8 @@ ContactHookSet Physics2DWorld::HooksOn(Collider2D& collider) {
                     if (c->Hears(hook)) heard |= ContactHookBit(hook);
     };
     add(collider.object());
-    if (const Body2D* body = collider.body_; body && &body->object() != &collider.object()) add(body->object());
+    if (const Body2D* body = collider.body_; body && &body->object() != &collider.object())
+        add(body->object());
     collider.hooksHeard_ = heard;
     collider.hooksStep_ = step_;
     return heard;
@@ -440,7 +441,8 @@ void Physics2DWorld::DeliverRemovalExits() {
 void Physics2DWorld::Dispatch(const std::vector<ContactEvent2D>& events, bool stepEvents) {
     ++dispatchDepth_;
     for (const ContactEvent2D& e : events) {
-        const ContactHookSet kind = ContactHookBit(e.trigger ? ContactHook::Trigger2D : ContactHook::Collision2D);
+        const ContactHookSet kind =
+            ContactHookBit(e.trigger ? ContactHook::Trigger2D : ContactHook::Collision2D);
         if (stepEvents && !((HooksOn(*e.a) | HooksOn(*e.b)) & kind)) continue;
         Deliver(e, true);
         Deliver(e, false);

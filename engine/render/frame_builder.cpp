@@ -330,7 +330,8 @@ void FrameBuilder::BuildCamera(const Camera& camera, const RenderList& list, Cam
         const SpriteDraw& d = list.sprites[i];
         if (!d.writesMask) add(d.sort, depthOf(glm::vec3(d.world[3])), 0, i);
     }
-    for (std::uint32_t i = 0; i < list.geometry.size(); ++i) add(list.geometry[i].sort, depthOf(list.geometry[i].pivot), 1, i);
+    for (std::uint32_t i = 0; i < list.geometry.size(); ++i)
+        add(list.geometry[i].sort, depthOf(list.geometry[i].pivot), 1, i);
     for (std::uint32_t i = 0; i < out.transparentMeshes.size(); ++i) {
         const MeshDraw& d = *out.transparentMeshes[i];
         add(d.sort, depthOf(d.mesh->GetBounds().Transformed(d.world).center), 2, i);

@@ -150,7 +150,8 @@ void Canvas::OnCreate() {
 void Canvas::Rescale() {
     if (!placed_ || !IsRootCanvas()) return;
     for (auto& c : object().Components())
-        if (auto* scaler = ComponentCast<CanvasScaler>(c.get()); scaler && !scaler->Destroyed() && scaler->Enabled())
+        if (auto* scaler = ComponentCast<CanvasScaler>(c.get());
+            scaler && !scaler->Destroyed() && scaler->Enabled())
             scaler->Recompute();
     UpdatePlacement();
 }

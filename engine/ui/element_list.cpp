@@ -34,7 +34,8 @@ engine::Rect ScreenBounds(const RectTransform& rt, const State& state, Canvas* r
 
 class Collector {
 public:
-    Collector(std::vector<UiElement>& out, std::vector<Graphic*>& graphics) : out_(out), graphics_(graphics) {}
+    Collector(std::vector<UiElement>& out, std::vector<Graphic*>& graphics)
+        : out_(out), graphics_(graphics) {}
 
     void Visit(Object& object, State state, Canvas* root, bool isRoot) {
         if (!object.ActiveInHierarchy() || object.IsDestroyRequested()) return;

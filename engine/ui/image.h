@@ -7,8 +7,8 @@
 #include "engine/render/draw2d.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout_source.h"
 #include "engine/ui/layout_setting.h"
+#include "engine/ui/layout_source.h"
 
 namespace engine::ui {
 

@@ -3,8 +3,8 @@
 // the object out of its parent's layout. A negative value leaves that size to the widgets.
 
 #include "engine/core/component.h"
-#include "engine/ui/layout_source.h"
 #include "engine/ui/layout_setting.h"
+#include "engine/ui/layout_source.h"
 
 namespace engine::ui {
 

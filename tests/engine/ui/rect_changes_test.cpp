@@ -165,36 +165,69 @@ TEST_P(RectChangesTest, ShowsInTheFrameItIsMadeIn) {
     ExpectRect(target->ScreenRect(), c.expected(s), "read after that frame");
 }
 
+// The changes, each on a fresh scene.
+void ShrinkPanel(Scene& s) {
+    s.panel->SetSizeDelta(s.panel->SizeDelta() - glm::vec2(40, 0));
+}
+void AnchorPanelToTheLeftHalf(Scene& s) {
+    s.panel->SetAnchors({0, 0}, {0.5f, 1});
+}
+// The anchored position stays: the panel's new pivot, its lower-left corner, lands on the canvas's.
+void PivotPanelOnItsCorner(Scene& s) {
+    s.panel->SetPivot({0, 0});
+}
+void ShiftPanel(Scene& s) {
+    s.panel->SetAnchoredPosition({10, 0});
+}
+void MovePanelsTransform(Scene& s) {
+    s.panel->transform().Translate({10, 0, 0});
+}
+// The label's stretched back fills its new parent instead.
+void MoveBackToOther(Scene& s) {
+    s.back->transform().SetParent(&s.other->transform(), false);
+}
+// Canvas units become two pixels: the 20-unit margins and the corner's size double.
+void DoubleTheScale(Scene& s) {
+    s.scaler->SetScaleFactor(2);
+}
+void LengthenTheLabel(Scene& s) {
+    s.text->SetText("Hello there, a wider label");
+}
+void HideTheSpacer(Scene& s) {
+    s.spacer->object().SetActive(false);
+}
+
+RectTransform* Corner(Scene& s) {
+    return s.corner;
+}
+RectTransform* Back(Scene& s) {
+    return s.back;
+}
+RectTransform* Row(Scene& s) {
+    return s.row;
+}
+
+std::function<engine::Rect(Scene&)> At(engine::Rect rect) {
+    return [rect](Scene&) { return rect; };
+}
+// The label, as wide as its text, in the panel's upper-right corner.
+engine::Rect FittedLabel(Scene& s) {
+    float width = s.text->PreferredWidth();
+    return {380 - width, 760, width, 20};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RectChangesTest,
-    testing::Values(
-        ChangeCase{"PanelSize", true, [](Scene& s) { s.panel->SetSizeDelta(s.panel->SizeDelta() - glm::vec2(40, 0)); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{310, 20, 50, 20}; }},
-        ChangeCase{"PanelAnchors", true, [](Scene& s) { s.panel->SetAnchors({0, 0}, {0.5f, 1}); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{130, 20, 50, 20}; }},
-        // The anchored position stays: the panel's new pivot, its lower-left corner, lands on the
-        // canvas's lower-left corner.
-        ChangeCase{"PanelPivot", true, [](Scene& s) { s.panel->SetPivot({0, 0}); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{310, 0, 50, 20}; }},
-        ChangeCase{"PanelPosition", true, [](Scene& s) { s.panel->SetAnchoredPosition({10, 0}); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{340, 20, 50, 20}; }},
-        ChangeCase{"PanelTransformMoved", true,
-                   [](Scene& s) { s.panel->transform().Translate({10, 0, 0}); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{340, 20, 50, 20}; }},
-        // The label's stretched back fills its new parent instead.
-        ChangeCase{"Parent", true, [](Scene& s) { s.back->transform().SetParent(&s.other->transform(), false); },
-                   [](Scene& s) { return s.back; }, [](Scene&) { return engine::Rect{150, 350, 100, 100}; }},
-        // Canvas units become two pixels: the 20-unit margins and the corner's size double.
-        ChangeCase{"Scaler", true, [](Scene& s) { s.scaler->SetScaleFactor(2); },
-                   [](Scene& s) { return s.corner; }, [](Scene&) { return engine::Rect{260, 40, 100, 40}; }},
-        ChangeCase{"Text", false, [](Scene& s) { s.text->SetText("Hello there, a wider label"); },
-                   [](Scene& s) { return s.back; },
-                   [](Scene& s) {
-                       float width = s.text->PreferredWidth();
-                       return engine::Rect{380 - width, 760, width, 20};
-                   }},
-        ChangeCase{"ActiveFlag", false, [](Scene& s) { s.spacer->object().SetActive(false); },
-                   [](Scene& s) { return s.row; }, [](Scene&) { return engine::Rect{20, 750, 200, 30}; }}),
+    testing::Values(ChangeCase{"PanelSize", true, ShrinkPanel, Corner, At({310, 20, 50, 20})},
+                    ChangeCase{"PanelAnchors", true, AnchorPanelToTheLeftHalf, Corner, At({130, 20, 50, 20})},
+                    ChangeCase{"PanelPivot", true, PivotPanelOnItsCorner, Corner, At({310, 0, 50, 20})},
+                    ChangeCase{"PanelPosition", true, ShiftPanel, Corner, At({340, 20, 50, 20})},
+                    ChangeCase{"PanelTransformMoved", true, MovePanelsTransform, Corner,
+                               At({340, 20, 50, 20})},
+                    ChangeCase{"Parent", true, MoveBackToOther, Back, At({150, 350, 100, 100})},
+                    ChangeCase{"Scaler", true, DoubleTheScale, Corner, At({260, 40, 100, 40})},
+                    ChangeCase{"Text", false, LengthenTheLabel, Back, FittedLabel},
+                    ChangeCase{"ActiveFlag", false, HideTheSpacer, Row, At({20, 750, 200, 30})}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 // A column that keeps its children's sizes and is fitted to them, around a text fitted to its
