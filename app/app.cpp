@@ -91,7 +91,11 @@ int RunHeadless(engine::Runtime& runtime, const Options& o) {
     for (; ran < frames && !runtime.IsQuitting(); ++ran) {
         shots.BeforeStep();
         runtime.Step(o.dt);
-        if (!shots.AfterStep()) status = 1;
+        std::vector<std::filesystem::path> unsaved;
+        if (shots.AfterStep(&unsaved)) continue;
+        status = 1;
+        for (const auto& file : unsaved)
+            std::fprintf(stderr, "--screenshot: frame %lld could not be saved to %s\n", ran, file.string().c_str());
     }
     shots.End();
     return std::max(status, ReportUnreachedScreenshots(o.screenshots, ran));
@@ -158,6 +162,8 @@ int Run(int argc, char** argv) {
         runtime.Quit();
     }
     if (o.dumpPrefs) std::cout << engine::Prefs::Dump();
+    // Changes the store cannot keep now are lost: that is said whether the log is on or not.
+    engine::Log::SetForced(true);
     engine::Prefs::Use(nullptr);  // saves and closes the store
     return status;
 }

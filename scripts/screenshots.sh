@@ -16,7 +16,7 @@ shots=(
   "skyhoop_play|372|skyhoop_play.txt|Canvas/SafeArea/Game	active	.*\"shown\""
   "skyhoop_pause|380|skyhoop_pause.txt|Canvas/SafeArea/PauseScreen	active	.*\"shown\""
   "skyhoop_continue|460|skyhoop_continue.txt|Canvas/SafeArea/ContinueScreen	active	.*\"shown\""
-  "skyhoop_score|530|skyhoop_score.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
+  "skyhoop_score|498|skyhoop_score.txt|Canvas/SafeArea/Menu/MainMenu	active	.*\"shown\""
   "skyhoop_challenges|350|skyhoop_challenges.txt|Canvas/SafeArea/Menu/ChallengesPage	active	.*\"shown\""
   "skyhoop_course|372|skyhoop_course.txt|FinishLine/LineA"
   "swishbolt_home|360|swishbolt_home.txt|Canvas/Home"
@@ -31,10 +31,10 @@ shots=(
   "twistpath_play|600|twistpath_play.txt|Canvas/GameMenu"
   "twistpath_settings|360|twistpath_settings.txt|Canvas/Settings"
   "ballvornel_start|360|ballvornel_wait.txt|Canvas/IdleUI"
-  "ballvornel_play|385|ballvornel_clear.txt|PlayerBody1"
-  "ballvornel_result|520|ballvornel_clear.txt|ResultCanvas/Result"
-  "ballvornel_map|630|ballvornel_map.txt|Canvas/Scroll View"
-  "ballvornel_map_level|660|ballvornel_map.txt|DialogCanvas/MapDialog"
+  "ballvornel_play|560|ballvornel_clear.txt|PlayerBody1"
+  "ballvornel_result|690|ballvornel_clear.txt|ResultCanvas/Result"
+  "ballvornel_map|790|ballvornel_map.txt|Canvas/Scroll View"
+  "ballvornel_map_level|820|ballvornel_map.txt|DialogCanvas/MapDialog"
 )
 
 cd "$(dirname "$0")/.."

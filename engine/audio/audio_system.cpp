@@ -23,6 +23,7 @@ bool AudioSystem::OpenDevice() {
     auto device = SdlAudioBackend::Open(mixer_);
     if (!device) return false;
     backend_ = std::move(device);
+    meter_ = nullptr;
     usesDevice_ = true;
     return true;
 }
@@ -31,6 +32,15 @@ void AudioSystem::CloseDevice() {
     if (!usesDevice_) return;
     backend_ = std::make_unique<NullAudioBackend>(mixer_);
     usesDevice_ = false;
+}
+
+OutputMeter& AudioSystem::Meter() {
+    if (meter_) return *meter_;
+    CloseDevice();
+    auto meter = std::make_unique<OutputMeter>(mixer_);
+    meter_ = meter.get();
+    backend_ = std::move(meter);
+    return *meter_;
 }
 
 // Before any hook of the frame: a sound started during a frame counts its time from the next one.

@@ -2,6 +2,7 @@
 // Rotation conventions: left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then y.
 
 #include <cmath>
+#include <limits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -27,6 +28,13 @@ float LerpAngle(float a, float b, float t);
 float DeltaAngle(float current, float target);
 float InverseLerp(float a, float b, float value);
 bool Approximately(float a, float b);
+
+// Stored counters stop at the int limits instead of wrapping.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 // Every component finite: input is checked with these before it reaches a solver.
 inline bool IsFinite(float v) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/net/image_structure.h"
+
 // Only the formats icons come in, and no file access: less decoder surface for bytes off the network.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -59,6 +61,8 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, const Im
     if (bytes.empty()) return Fail(error, "Image is empty");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail(error, "Image data too large");
     const int length = static_cast<int>(bytes.size());
+    std::string why;
+    if (!CheckImageStructure(bytes, &why)) return Fail(error, "Image is malformed: " + why);
 
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {

@@ -1,5 +1,6 @@
 #pragma once
-// Decodes PNG and JPEG bytes from untrusted sources, refusing oversized pictures before allocating.
+// Decodes PNG and JPEG bytes from untrusted sources, refusing malformed structure (see
+// image_structure.h) and oversized pictures before the decoder allocates anything.
 
 #include <cstdint>
 #include <optional>

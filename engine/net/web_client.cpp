@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
-#include "engine/net/image_decoder.h"
+#include "engine/net/image_decode_worker.h"
 #include "engine/net/web_pump.h"
 #include "engine/tree/world.h"
 
@@ -56,7 +57,8 @@ struct WebTransfer {
         return 0;
     }
 
-    void Complete(CURLcode code) {
+    // Settles the request from the transfer's outcome; false when its body is still to be decoded.
+    bool Complete(CURLcode code) {
         WebRequest& r = *request;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode_);
         if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
@@ -67,22 +69,18 @@ struct WebTransfer {
         } else if (r.statusCode_ >= 400) {
             r.Finish(WebResult::HttpError, "HTTP " + std::to_string(r.statusCode_));
         } else if (r.decodeImage_) {
-            std::string why;
-            r.image_ = DecodeImage(
-                r.Bytes(), {r.options_.maxImageWidth, r.options_.maxImageHeight, r.options_.fitImageSide},
-                &why);
-            if (r.image_) {
-                r.Finish(WebResult::Done, "");
-            } else {
-                r.Finish(WebResult::DataError, why);
-            }
+            return false;
         } else {
             r.Finish(WebResult::Done, "");
         }
-        if (r.result_ != WebResult::Done) {
-            Log::Warning("Web request to '" + Printable(r.url_) + "' failed (" + WebResultName(r.result_) +
-                         "): " + r.error_);
-        }
+        LogIfFailed(r);
+        return true;
+    }
+
+    static void LogIfFailed(const WebRequest& r) {
+        if (r.result_ == WebResult::Done) return;
+        Log::Warning("Web request to '" + Printable(r.url_) + "' failed (" + WebResultName(r.result_) +
+                     "): " + r.error_);
     }
 };
 
@@ -96,6 +94,9 @@ struct ClientState {
     std::vector<std::unique_ptr<WebTransfer>> transfers;
     // Requests that failed before touching the network; completed at the next pump like any other.
     std::vector<WebRequestHandle> failedEarly;
+    // Image bodies off the network, decoding on the worker, by job.
+    ImageDecodeWorker decoder;
+    std::vector<std::pair<uint64_t, WebRequestHandle>> decoding;
 
     ClientState() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -240,27 +241,59 @@ void WebClient::Pump() {
             std::unique_ptr<WebTransfer> transfer = std::move(*it);
             state.transfers.erase(it);
             curl_multi_remove_handle(state.multi, easy);
-            transfer->Complete(code);
-            finished.push_back(transfer->request);
+            if (transfer->Complete(code)) {
+                finished.push_back(transfer->request);
+                continue;
+            }
+            WebRequest& r = *transfer->request;
+            const ImageLimits limits{r.options_.maxImageWidth, r.options_.maxImageHeight, r.options_.fitImageSide};
+            state.decoding.emplace_back(state.decoder.Submit(r.body_, limits), transfer->request);
         }
     }
 
-    // Callbacks last: they may start or abort requests freely.
-    for (const WebRequestHandle& request : finished) request->RunCallback();
+    for (ImageDecodeWorker::Result& decoded : state.decoder.TakeFinished()) {
+        auto it = std::find_if(state.decoding.begin(), state.decoding.end(),
+                               [&decoded](const auto& entry) { return entry.first == decoded.job; });
+        if (it == state.decoding.end()) continue;
+        WebRequestHandle request = std::move(it->second);
+        state.decoding.erase(it);
+        request->image_ = std::move(decoded.image);
+        if (request->image_)
+            request->Finish(WebResult::Done, "");
+        else
+            request->Finish(WebResult::DataError, decoded.error);
+        WebTransfer::LogIfFailed(*request);
+        finished.push_back(std::move(request));
+    }
+
+    // Callbacks last: they may start or abort requests freely, and one that throws leaves the others.
+    for (const WebRequestHandle& request : finished) {
+        const std::string what =
+            "the completion callback of the web request to '" + Printable(request->Url()) + "'";
+        Guard(nullptr, what.c_str(), [&] { request->RunCallback(); });
+    }
 }
 
 size_t WebClient::InFlight() {
-    return State().transfers.size();
+    return State().transfers.size() + State().decoding.size();
 }
 
 void WebClient::AbortAll() {
     std::vector<WebRequestHandle> live;
     for (const auto& transfer : State().transfers) live.push_back(transfer->request);
+    for (const auto& entry : State().decoding) live.push_back(entry.second);
     for (const WebRequestHandle& request : live) request->Abort();
 }
 
 void WebClient::Cancel(WebRequest& request) {
     ClientState& state = State();
+    auto decoding = std::find_if(state.decoding.begin(), state.decoding.end(),
+                                 [&request](const auto& entry) { return entry.second.get() == &request; });
+    if (decoding != state.decoding.end()) {
+        state.decoder.Cancel(decoding->first);
+        state.decoding.erase(decoding);
+        return;
+    }
     auto it = std::find_if(state.transfers.begin(), state.transfers.end(),
                            [&request](const auto& transfer) { return transfer->request.get() == &request; });
     if (it == state.transfers.end()) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Starts web requests and drives them. All calls belong on the main thread; the frame loop calls
-// Pump once a frame, and completions (with their callbacks) happen only there.
+// Pump once a frame, and completions (with their callbacks) happen only there. Image bodies are
+// decoded off the main thread: such a request completes at a pump after its decode has finished.
+// What a callback throws is logged with the request's URL and the other completions of the pump go on.
 
 #include <string>
 
@@ -19,7 +21,7 @@ public:
 
     // Advances every transfer without blocking and completes the finished ones.
     static void Pump();
-    // Transfers still on the network.
+    // Requests not yet complete: on the network or decoding.
     static size_t InFlight();
     // Ends every request still in flight (their callbacks do not run).
     static void AbortAll();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <system_error>
@@ -125,6 +126,14 @@ Attempt TryOpen(const std::filesystem::path& file, PrefMap& loaded) {
         // Nothing there to move aside: the directory itself is the problem.
         if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
             return Fail(db, Failure::Unavailable, std::string("open: ") + sqlite3_errstr(rc));
+        // A file that cannot be opened (no permission, a link that leads nowhere) may still hold the
+        // player's progress; only a directory in its place is surely not a store.
+        if (!std::filesystem::is_directory(file, ec)) {
+            const int osError = db ? sqlite3_system_errno(db) : 0;
+            return Fail(db, Failure::Unavailable,
+                        std::string("open: ") + sqlite3_errstr(rc) +
+                            (osError ? std::string(" (") + std::strerror(osError) + ")" : std::string()));
+        }
         return FailWithCode(db, rc, "open");
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);

@@ -19,8 +19,9 @@ class PrefDatabase {
 public:
     // Opens or creates the file and reads every stored value into `loaded`. A file that cannot be
     // read as a store is renamed to "<file>.corrupt-<timestamp>" (logged) and an empty one is made.
-    // Null (logged) when no usable file can be had, e.g. the file is locked or read-only; `loaded` then
-    // holds whatever could still be read, and the file is left as it is.
+    // Null (logged) when no usable file can be had, e.g. the file is locked, read-only or cannot be
+    // opened at all (no permission); `loaded` then holds whatever could still be read, and the file is
+    // left as it is.
     static std::unique_ptr<PrefDatabase> Open(const std::filesystem::path& file, PrefMap& loaded);
 
     ~PrefDatabase();

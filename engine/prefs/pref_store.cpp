@@ -37,7 +37,7 @@ PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, PrefMap values)
 }
 
 PrefStore::~PrefStore() {
-    Save();
+    Commit(true, true);
 }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
@@ -111,14 +111,14 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::CommitFrame() {
-    if (HasChanges()) Commit(false);
+    if (HasChanges()) Commit(false, false);
 }
 
 bool PrefStore::Save() {
-    return Commit(true);
+    return Commit(true, false);
 }
 
-bool PrefStore::Commit(bool wait) {
+bool PrefStore::Commit(bool wait, bool closing) {
     if (!HasChanges()) return true;
     if (database_) {
         std::vector<PrefChange> changes;
@@ -130,6 +130,13 @@ bool PrefStore::Commit(bool wait) {
             clearPending_, changes, wait ? PrefDatabase::Wait::Yes : PrefDatabase::Wait::No, error);
         if (outcome == PrefDatabase::Outcome::PutOff) return false;
         if (outcome == PrefDatabase::Outcome::Failed) {
+            if (closing) {
+                // The last chance: what is still pending is lost, so say how much.
+                Log::Error("prefs: " + std::to_string(dirty_.size() + (clearPending_ ? 1 : 0)) +
+                           " changes could not be stored in " + database_->File().string() + " (" + error +
+                           ") and are lost");
+                return false;
+            }
             // Once per failure streak: a broken disk would otherwise log every frame.
             if (!commitFailing_)
                 Log::Error("prefs: cannot write " + database_->File().string() + " (" + error +

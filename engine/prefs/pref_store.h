@@ -24,7 +24,7 @@ public:
     // used (the error is logged), the store keeps working in memory.
     static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& dataDirectory);
 
-    // Commits what is still pending.
+    // Commits what is still pending; what cannot be stored is counted in one log line.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -70,7 +70,8 @@ private:
 
     PrefStore(std::unique_ptr<PrefDatabase> database, PrefMap values);
     // Without waiting, a commit that meets the log being started over is put off to the next frame.
-    bool Commit(bool wait);
+    // Closing: the store's last commit, whose failure loses the changes.
+    bool Commit(bool wait, bool closing);
     void Set(std::string_view key, PrefValue value);
     void MarkDirty(Entries::value_type& entry);
     const PrefValue* Find(std::string_view key) const;

@@ -8,11 +8,14 @@
 
 namespace engine {
 
-Runtime::Runtime() : LiveInstance(this) {}
+Runtime::Runtime() : LiveInstance(this) {
+    Time::PublishGameTime(0);
+}
 
 Runtime::~Runtime() {
     // Objects go first, with their hooks, while the systems they talk to still exist.
     world_.DestroyAll();
+    Time::PublishGameTime(0);
 }
 
 bool Runtime::Start(const std::string& sceneName) {
@@ -39,6 +42,7 @@ void Runtime::AdvanceTime(float realDeltaTime) {
     t.deltaTime = std::min(realDeltaTime, t.maximumDeltaTime) * t.timeScale;
     t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
     t.time += t.deltaTime;
+    Time::PublishGameTime(t.time);
     t.unscaledTime += realDeltaTime;
     t.realtimeSinceStartup += realDeltaTime;
 }
@@ -48,7 +52,11 @@ void Runtime::RunFixedSteps() {
     if (t.timeScale <= 0) return;
     accumulator_ += t.deltaTime;
     // A tiny tolerance keeps float round-off from dropping a step.
-    while (accumulator_ + 1e-7 >= Time::FixedDeltaTime()) {
+    for (int steps = 0; accumulator_ + 1e-7 >= Time::FixedDeltaTime(); ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            accumulator_ = 0;
+            return;
+        }
         float step = Time::FixedDeltaTime();
         accumulator_ -= step;
         ++t.fixedStepCount;

@@ -16,6 +16,10 @@ namespace engine {
 // There is one live runtime at a time: Runtime::Current().
 class Runtime : public LiveInstance<Runtime> {
 public:
+    // More than a frame of the maximum delta needs at any time scale the games use; a frame that
+    // would run more (a huge time scale) runs these and drops the rest of its time, so it still ends.
+    static constexpr int kMaxFixedStepsPerFrame = 100;
+
     Runtime();
     ~Runtime();
 

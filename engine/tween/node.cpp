@@ -225,6 +225,7 @@ void Node::Start(bool silent) {
         return;
     }
     Startup();
+    if (Root()->state_ == State::Dead) return;  // the getter threw
     started_ = true;
     if (!silent) Fire(Event::Start);
 }
@@ -252,27 +253,34 @@ void Node::Fire(Event event) {
     switch (event) {
         case Event::Start: {
             auto callback = std::move(callbacks.start);
-            if (callback) callback();
+            if (callback) Guarded("the start callback of a tween", callback);
             break;
         }
         case Event::Update:
             if (callbacks.update) {
                 auto callback = callbacks.update;
-                callback();
+                Guarded("the update callback of a tween", callback);
             }
             break;
         case Event::Complete:
             if (callbacks.complete) {
                 auto callback = callbacks.complete;  // nested tweens complete once per pass of their sequence
-                callback();
+                Guarded("the completion callback of a tween", callback);
             }
             break;
         case Event::Kill: {
             auto callback = std::move(callbacks.kill);
-            if (callback) callback();
+            if (callback) Guarded("the kill callback of a tween", callback);
             break;
         }
     }
+}
+
+const Trackable* Node::Owner() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->link_) return node->link_->alive ? node->owner_ : nullptr;
+    }
+    return nullptr;
 }
 
 bool Node::Abort() {

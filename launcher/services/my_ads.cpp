@@ -66,12 +66,18 @@ void MyAds::InitAds() {
 
 engine::Routine MyAds::LoadAds() {
     co_await engine::WaitEndOfFrame();
+    // A slow server must not pile up requests: the one on its way answers for all.
+    if (listRequest_ && !listRequest_->IsDone()) {
+        engine::Log::Info("MyAds: the promotion list is still on its way");
+        co_return;
+    }
     numberAds_ = 0;
     if (DataGame::Url().empty()) {
         engine::Log::Info("MyAds: no promotion list address is set (launcher.list_url)");
         co_return;
     }
     engine::WebRequestHandle request = engine::WebClient::Get(DataGame::Url());
+    listRequest_ = request;
     co_await Arrival(request);
     if (request->Result() != engine::WebResult::Done) {
         engine::Log::Error("MyAds: the promotion list did not arrive: " + request->Error());
@@ -82,6 +88,12 @@ engine::Routine MyAds::LoadAds() {
     if (!records) {
         engine::Log::Error("MyAds: the promotion list is malformed, " + error);
         co_return;
+    }
+    if (records->empty()) engine::Log::Warning("MyAds: the promotion list holds no records");
+    if (records->size() > static_cast<size_t>(kMaxRecords)) {
+        engine::Log::Warning("MyAds: the promotion list holds " + std::to_string(records->size()) +
+                             " records; the first " + std::to_string(kMaxRecords) + " are used");
+        records->resize(kMaxRecords);
     }
     UseList(std::move(*records));
 }
@@ -96,6 +108,8 @@ void MyAds::UseList(std::vector<ClassMyAds> records) {
     numAdsLoaded_ = 0;
     isAppInstall_.assign(numberAds_, false);
     iconInFlight_.assign(numberAds_, false);
+    unusableIcons_.assign(numberAds_, 0);
+    roundsToSkip_.assign(numberAds_, 0);
     for (int i = 0; i < numberAds_; ++i) {
         StartRoutine(LoadIndexAdsAtFirstGame(i));
         LoadRecord(i);
@@ -103,17 +117,28 @@ void MyAds::UseList(std::vector<ClassMyAds> records) {
 }
 
 engine::Routine MyAds::LoadIndexAdsAtFirstGame(int id) {
-    if (id < 0 || id >= numberAds_ || spriteAdsGame_[id] || iconInFlight_[id]) co_return;
+    if (id < 0 || id >= numberAds_ || spriteAdsGame_[id] || iconInFlight_[id] || IconGivenUp(id)) co_return;
     std::uint64_t generation = generation_;
-    isAppInstall_[id] = IsCheckAppInstall(id);
     iconInFlight_[id] = true;
+    // However long the list, only a few icons travel at once; the others wait their turn here.
+    while (!IconTransferFree()) {
+        engine::WaitAwaiter turn = engine::WaitUntil([this] { return IconTransferFree(); });
+        co_await turn;
+    }
+    if (generation != generation_ || id >= numberAds_) co_return;
+    isAppInstall_[id] = IsCheckAppInstall(id);
     engine::WebRequestOptions options;
     options.fitImageSide = kIconSide;
     engine::WebRequestHandle request = engine::WebClient::GetImage(myAdsClass_[id].linkImage, {}, options);
+    iconRequests_.push_back(request);
     co_await Arrival(request);
     // A newer list replaced the one this icon belongs to.
     if (generation != generation_ || id >= numberAds_) co_return;
     iconInFlight_[id] = false;
+    if (request->Result() == engine::WebResult::DataError) {
+        IconUnusable(id, request->Error());
+        co_return;
+    }
     if (request->Result() != engine::WebResult::Done || !request->Image()) {
         engine::Log::Error("MyAds: icon " + std::to_string(id) + " did not arrive: " + request->Error());
         co_return;
@@ -122,10 +147,39 @@ engine::Routine MyAds::LoadIndexAdsAtFirstGame(int id) {
     if (id == 0) ShowRecordOnPanels(0, false);
 }
 
+void MyAds::IconUnusable(int id, const std::string& why) {
+    const int times = ++unusableIcons_[id];
+    if (times >= kMaxUnusableIcons) {
+        engine::Log::Error("MyAds: icon " + std::to_string(id) + " arrived unusable " + std::to_string(times) +
+                           " times (" + why + "); it is not asked for again");
+        return;
+    }
+    // 2 s rounds passed over before the next try: the waits double from 4 s.
+    roundsToSkip_[id] = (1 << times) - 1;
+    engine::Log::Error("MyAds: icon " + std::to_string(id) + " arrived unusable (" + why + "); asked for again in " +
+                       std::to_string(2 * (roundsToSkip_[id] + 1)) + " s");
+}
+
+bool MyAds::IconTransferFree() {
+    // Counted from the requests themselves, so a routine stopped on the way frees its turn too.
+    std::erase_if(iconRequests_, [](const engine::WebRequestHandle& r) { return r->IsDone(); });
+    return iconRequests_.size() < static_cast<size_t>(kMaxIconTransfers);
+}
+
+bool MyAds::IconGivenUp(int id) const {
+    return id >= 0 && id < static_cast<int>(unusableIcons_.size()) && unusableIcons_[id] >= kMaxUnusableIcons;
+}
+
 void MyAds::StartIconDownloads() {
-    for (int i = 0; i < numberAds_; ++i) StartRoutine(LoadIndexAdsAtFirstGame(i));
-    numAdsLoaded_ = static_cast<int>(std::count_if(spriteAdsGame_.begin(), spriteAdsGame_.end(),
-                                                   [](const auto& icon) { return icon != nullptr; }));
+    for (int i = 0; i < numberAds_; ++i) {
+        if (roundsToSkip_[i] > 0) {
+            --roundsToSkip_[i];
+            continue;
+        }
+        StartRoutine(LoadIndexAdsAtFirstGame(i));
+    }
+    numAdsLoaded_ = 0;
+    for (int i = 0; i < numberAds_; ++i) numAdsLoaded_ += spriteAdsGame_[i] || IconGivenUp(i);
 }
 
 void MyAds::OnUpdate() {
@@ -263,9 +317,9 @@ int MyAds::IndexShowAdsAfterCheckInstall(int start) const {
     const MyAds* list = Instance() ? Instance() : this;
     int n = list->numberAds_;
     int i = start >= 0 && start < n ? start : 0;
-    if (i == n - 1 && list->WasInstalled(i)) i = 0;
+    if (i == n - 1 && !list->CanShow(i)) i = 0;
     for (int j = i; j < n; ++j)
-        if (!list->WasInstalled(j)) return j;
+        if (list->CanShow(j)) return j;
     return 0;
 }
 

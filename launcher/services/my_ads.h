@@ -7,6 +7,11 @@
 // Per run: no list (retried every 10 s) -> icons arriving (missing ones retried every 2 s) -> every
 // icon present (next app every 7 s). Each parsed list starts a new generation: icon answers of an
 // older list are dropped.
+//
+// What comes from the server is bounded: one list request at a time, the first 50 records, four icon
+// transfers at once. An icon that arrives but cannot be used (undecodable, too large) is asked for
+// again after 4, 8 and 16 s, then never again in the run; its app then counts as settled and is left
+// out of the rotation. Icons that did not arrive keep the 2 s retry.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +21,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
+#include "engine/net/web_request.h"
 #include "engine/time/routine.h"
 #include "launcher/services/class_my_ads.h"
 
@@ -38,6 +44,10 @@ public:
     static constexpr float kIconRetrySeconds = 2.0f;
     static constexpr float kRotationSeconds = 7.0f;
     static constexpr const char* kNoNetworkMessage = "Please connect network!";
+    static constexpr int kMaxRecords = 50;
+    static constexpr int kMaxIconTransfers = 4;
+    // Unusable arrivals of one icon before it is no longer asked for.
+    static constexpr int kMaxUnusableIcons = 4;
 
     // The registered manager, else the first one found in the loaded scenes (which is then kept).
     static MyAds* GetInstance() { return InstanceOrFound(); }
@@ -75,10 +85,14 @@ public:
     const ClassMyAds* Record(int id) const;
     // None until the icon has arrived.
     std::shared_ptr<const engine::Sprite> Icon(int id) const;
+    // Records whose icon is present or no longer asked for, at the last count.
     int IconsCounted() const { return numAdsLoaded_; }
     bool WasInstalled(int id) const;
+    // The icon arrived unusable too often and is no longer asked for.
+    bool IconGivenUp(int id) const;
 
-    // The next record to show from `start` on whose app was not installed at its test; 0 if none.
+    // The next record to show from `start` on whose app was not installed at its test (and whose
+    // icon was not given up); 0 if none.
     int IndexShowAdsAfterCheckInstall(int start) const;
     bool IsCheckAppInstall(int id) const;
     // Starts the app of record `id` when it is installed and remembers that in its stored state.
@@ -108,11 +122,19 @@ private:
     void UseList(std::vector<ClassMyAds> records);
     void StartIconDownloads();
     void ShowRecordOnPanels(int id, bool withName);
+    // Counts an icon that arrived unusable and sets how many 2 s rounds pass before the next try.
+    void IconUnusable(int id, const std::string& why);
+    bool CanShow(int id) const { return !WasInstalled(id) && !IconGivenUp(id); }
+    bool IconTransferFree();
 
     std::vector<ClassMyAds> myAdsClass_;
     std::vector<std::shared_ptr<const engine::Sprite>> spriteAdsGame_;
     std::vector<bool> isAppInstall_;
     std::vector<bool> iconInFlight_;
+    std::vector<int> unusableIcons_;
+    std::vector<int> roundsToSkip_;
+    std::vector<engine::WebRequestHandle> iconRequests_;
+    engine::WebRequestHandle listRequest_;
     int numberAds_ = 0;
     int numAdsLoaded_ = 0;
     std::vector<engine::Ref<engine::Object>> wereAppAppear_;

@@ -20,9 +20,11 @@ struct RunResult {
     std::string out;
 };
 
-// keepErrors: what the program writes to stderr comes after its standard output.
-RunResult RunArcade(const std::string& args, bool keepErrors = false) {
-    std::string command = std::string(ARCADE_BINARY) + " " + args + (keepErrors ? " 2>&1" : " 2>/dev/null");
+// keepErrors: what the program writes to stderr comes after its standard output. environment: words
+// for env(1) that change the run's environment, such as "-u DISPLAY".
+RunResult RunArcade(const std::string& args, bool keepErrors = false, const std::string& environment = "") {
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + ARCADE_BINARY + " " + args +
+                          (keepErrors ? " 2>&1" : " 2>/dev/null");
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -122,6 +124,27 @@ TEST_F(ArcadeBinary, ScreenshotsAreTakenInWindowModeToo) {
         EXPECT_EQ(late.exitCode, 1) << "a frame that never ran is a request not met";
         EXPECT_NE(late.out.find("frame 5 not taken"), std::string::npos) << late.out;
     }
+}
+
+// The launcher turns the log off; what ends the run is printed all the same.
+TEST_F(ArcadeBinary, AScreenshotThatCannotBeWrittenIsPrintedWithoutTheLog) {
+    const std::string shot = (dir_ / "no-such-folder" / "shot.png").string();
+    for (const char* mode : {"--headless ", ""}) {
+        SCOPED_TRACE(*mode ? "headless" : "window");
+        RunResult r = RunArcade(std::string(mode) + "--frames 4 --screenshot 2:" + shot + " --data-dir " +
+                                    (dir_ / "d").string(),
+                                true);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.out.find("frame 2 could not be saved to " + shot), std::string::npos) << r.out;
+    }
+}
+
+// With no display SDL would fall back to its offscreen driver and run an unseen window for ever.
+TEST_F(ArcadeBinary, WindowModeWithNoDisplayExitsWithItsMessage) {
+    RunResult r = RunArcade("--frames 30 --data-dir " + (dir_ / "d").string(), true,
+                            "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("no window could be opened; run with --headless"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/object.h"
 #include "engine/net/network.h"
 #include "engine/net/web_client.h"
@@ -95,33 +97,57 @@ TEST_F(Promotion, AFailedListIsAskedForAgainAfterTenSeconds) {
     EXPECT_TRUE(AllIcons());
 }
 
-TEST_F(Promotion, AMalformedListCountsAsAFailedDownload) {
+struct UselessList {
+    const char* label;
+    bool malformed;  // else without a record separator
+    engine::LogLevel level;
+    const char* logged;
+};
+
+class UselessLists : public Promotion, public ::testing::WithParamInterface<UselessList> {};
+
+// A malformed list counts as a failed download; one without a record separator is no list either.
+TEST_P(UselessLists, AreLoggedAndAskedForAgainAfterTenSeconds) {
     promo_.Serve(kApps);
-    promo_.Http().Route(PromoServer::kListPath, {200, promo_.ListText(kApps) + "*\n,short,record\n"});
+    const std::string text =
+        GetParam().malformed ? promo_.ListText(kApps) + "*\n,short,record\n" : "promo list v1\nno records\n";
+    promo_.Http().Route(PromoServer::kListPath, {200, text});
     Open();
     ASSERT_TRUE(ListRequests(1));
     ASSERT_TRUE(Idle());
+    Frames(1, 0);
     EXPECT_EQ(ads_->NumberAds(), 0);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "malformed"));
+    EXPECT_TRUE(log_.Contains(GetParam().level, GetParam().logged));
     for (const PromoApp& app : kApps) EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(app)), 0);
     Frames(79);
     EXPECT_TRUE(ListRequests(2));
 }
 
-TEST_F(Promotion, ASlowListLetsASecondDownloadStartAndBothAnswersAreUsed) {
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UselessLists,
+    ::testing::Values(UselessList{"malformed", true, engine::LogLevel::Error, "malformed"},
+                      UselessList{"without_records", false, engine::LogLevel::Warning, "holds no records"}),
+    [](const ::testing::TestParamInfo<UselessList>& info) { return std::string(info.param.label); });
+
+// Retries once overlapped under a slow server, up to three at a time.
+TEST_F(Promotion, ASlowListIsNotAskedForAgainWhileItIsOnItsWay) {
     promo_.Serve(kApps);
     testing_net::Reply held{200, promo_.ListText(kApps)};
     held.holdUntil = "list";
     promo_.Http().Route(PromoServer::kListPath, held);
     Open();
     ASSERT_TRUE(ListRequests(1));
-    Frames(80);
-    ASSERT_TRUE(ListRequests(2));
+    Frames(240);  // three 10 s retries
+    ads_->InitAds();
+    Frames(1);
+    EXPECT_EQ(promo_.Http().Requests(PromoServer::kListPath), 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "still on its way"));
     promo_.Http().OpenGate("list");
     EXPECT_TRUE(AllIcons());
     ASSERT_TRUE(Idle());
     EXPECT_EQ(ads_->NumberAds(), 3);
     EXPECT_EQ(ads_->Record(2)->name, "Gamma");
+    EXPECT_EQ(promo_.Http().Requests(PromoServer::kListPath), 1);
 }
 
 TEST_F(Promotion, IconsOfAReplacedListAreDropped) {
@@ -159,6 +185,75 @@ TEST_F(Promotion, AnIconLargerThanThePanelNeedsIsScaledDownAndCountedLikeAnyOthe
     EXPECT_EQ(PanelName(0), "Beta");
     Seconds(20);
     EXPECT_EQ(promo_.Http().Requests(promo_.IconPath(apps[1])), 1);
+}
+
+// A truncated icon was once fetched again every 2 s for the whole run.
+TEST_F(Promotion, AnIconThatArrivesUnusableIsAskedForAfterFourEightAndSixteenSecondsThenNeverAgain) {
+    promo_.Serve(kApps);
+    const std::string beta = promo_.IconPath(kApps[1]);
+    promo_.Http().Route(beta, {200, MakePng(12).substr(0, 40)});
+    Open();
+    ASSERT_TRUE(Settle([&] { return promo_.Http().Requests(beta) == 1; }));
+    ASSERT_TRUE(Idle());
+    std::vector<int> requests;  // after each 2 s round
+    for (int round = 1; round <= 20; ++round) {
+        Seconds(2);
+        ASSERT_TRUE(Idle());
+        Frames(1, 0);
+        requests.push_back(promo_.Http().Requests(beta));
+    }
+    const std::vector<int> expected{1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+    EXPECT_EQ(requests, expected);
+    EXPECT_TRUE(ads_->IconGivenUp(1));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "it is not asked for again"));
+    // The app that cannot be shown is settled and left out of the rotation.
+    EXPECT_EQ(ads_->IconsCounted(), 3);
+    std::set<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        Seconds(7);
+        shown.insert(ads_->IndexAds());
+    }
+    EXPECT_EQ(shown, (std::set<int>{0, 2}));
+}
+
+TEST_F(Promotion, AnIconThatDidNotArriveKeepsTheTwoSecondRetry) {
+    promo_.Serve(kApps);
+    const std::string beta = promo_.IconPath(kApps[1]);
+    promo_.Http().Route(beta, {404, "gone"});
+    Open();
+    ASSERT_TRUE(Settle([&] { return promo_.Http().Requests(beta) == 1; }));
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(Idle());
+        Seconds(2);
+        ASSERT_TRUE(Settle([&] { return promo_.Http().Requests(beta) == round + 1; })) << "round " << round;
+    }
+    EXPECT_FALSE(ads_->IconGivenUp(1));
+}
+
+TEST_F(Promotion, AHugeListIsCutToFiftyRecordsFetchedFourIconsAtATime) {
+    std::vector<PromoApp> apps;
+    for (int i = 0; i < 3000; ++i) apps.push_back({"app" + std::to_string(i), "App", "com.app" + std::to_string(i)});
+    promo_.Serve(apps);
+    for (int i = 0; i < MyAds::kMaxRecords; ++i) {
+        testing_net::Reply held{200, MakePng(8)};
+        held.holdUntil = "icons";
+        promo_.Http().Route(promo_.IconPath(apps[i]), held);
+    }
+    Open();
+    ASSERT_TRUE(Settle([&] { return ads_->NumberAds() == MyAds::kMaxRecords; }));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "holds 3000 records; the first 50 are used"));
+    auto iconRequests = [&] {
+        int n = 0;
+        for (const PromoApp& app : apps) n += promo_.Http().Requests(promo_.IconPath(app));
+        return n;
+    };
+    ASSERT_TRUE(Settle([&] { return iconRequests() == MyAds::kMaxIconTransfers; }));
+    Frames(20, 0);
+    EXPECT_EQ(engine::WebClient::InFlight(), static_cast<size_t>(MyAds::kMaxIconTransfers));
+    EXPECT_EQ(iconRequests(), MyAds::kMaxIconTransfers);
+    promo_.Http().OpenGate("icons");
+    EXPECT_TRUE(AllIcons());
+    EXPECT_EQ(iconRequests(), MyAds::kMaxRecords);
 }
 
 TEST_F(Promotion, AnyKeyTheStoreCanHoldKeepsTheListAndNamesTheStoredState) {
@@ -249,6 +344,7 @@ TEST_F(Promotion, ATapOpensTheShownAppsLinkOrAsksForANetwork) {
     Open();
     ads_->ClickMyads();
     EXPECT_EQ(MyTipView::Instance()->Shown(), MyAds::kNoNetworkMessage);
+    ASSERT_TRUE(Idle()) << "the first list answered before the second is asked for";
     promo_.Serve(kApps);
     ads_->InitAds();
     ASSERT_TRUE(AllIcons());

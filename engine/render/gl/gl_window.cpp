@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_window.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -10,15 +11,26 @@
 namespace engine {
 namespace {
 
+constexpr const char* kOffscreenDriver = "offscreen";
+
 // Video and the GL driver stay loaded for the rest of the process once started: windows come and
 // go (tests, screenshots) without reloading the driver, and a driver unloaded while the process
 // runs takes the memory it still points to with it. The first window decides the video driver.
 bool InitVideo(bool offscreen, std::string* error) {
     static bool ready = false;
     if (ready) return true;
-    if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("SDL video did not start: ") + SDL_GetError();
+        return false;
+    }
+    // With no display SDL falls back to its offscreen driver, where a window is never seen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!offscreen && driver && std::strcmp(driver, kOffscreenDriver) == 0 &&
+        !(asked && std::strstr(asked, kOffscreenDriver))) {
+        if (error) *error = "no display to show a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {

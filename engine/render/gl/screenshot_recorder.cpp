@@ -77,7 +77,7 @@ void ScreenshotRecorder::BeforeStep() {
     if (RenderSystem* system = RenderSystem::Find()) system->SetDrawingEnabled(due);
 }
 
-bool ScreenshotRecorder::AfterStep() {
+bool ScreenshotRecorder::AfterStep(std::vector<std::filesystem::path>* unsaved) {
     if (!backend_) return true;
     unsigned long long ran = Time::FrameCount() - 1;
     bool ok = true;
@@ -94,6 +94,7 @@ bool ScreenshotRecorder::AfterStep() {
             Log::Info("Screenshot of frame " + std::to_string(ran) + " saved to " + r.file.string());
         } else {
             ok = false;
+            if (unsaved) unsaved->push_back(r.file);
         }
     }
     if (RenderSystem* system = RenderSystem::Find()) system->SetDrawingEnabled(false);

@@ -40,9 +40,10 @@ public:
     // Opens an offscreen GL window of the current render size and gives the running runtime's
     // renderer the GL backend. False (with the reason) when GL is not available.
     bool Begin(std::string* error);
-    // Around each frame. AfterStep returns false if a screenshot due this frame failed.
+    // Around each frame. AfterStep returns false if a screenshot due this frame failed, and adds the
+    // files it could not write to *unsaved when given.
     void BeforeStep();
-    bool AfterStep();
+    bool AfterStep(std::vector<std::filesystem::path>* unsaved = nullptr);
     // Puts the null backend back and closes the window. Requests never reached are logged.
     void End();
 

@@ -1,6 +1,5 @@
 #include "games/ballvornel/content/shape_catalogue.h"
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -16,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "games/ballvornel/content/material_bank.h"
+#include "games/ballvornel/content/outline.h"
 #include "games/ballvornel/content/shape_mesh.h"
 #include "games/ballvornel/gems/crystal.h"
 #include "games/ballvornel/gems/goal.h"
@@ -26,148 +26,167 @@ namespace ballvornel {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using outline::Polar;
 
 struct Kind {
     std::string name;
     ShapeDesign design;
-    std::vector<glm::vec2> gems;  // x, z on the surface
+    std::vector<glm::vec2> gems;  // x, z on the top
 };
 
-glm::vec2 Polar(float degrees, float radius) {
-    float a = degrees * engine::kDeg2Rad;
-    return {radius * std::cos(a), radius * std::sin(a)};
-}
-
-std::function<bool(float, float)> HoleAt(glm::vec2 centre, float radius) {
-    return [centre, radius](float x, float z) { return glm::length(glm::vec2(x, z) - centre) < radius; };
-}
-
-float Angle(float x, float z) {
-    float a = std::atan2(z, x) * engine::kRad2Deg;
-    return a < 0 ? a + 360 : a;
-}
-
-float Radius(float x, float z) {
-    return std::sqrt(x * x + z * z);
-}
-
-ShapeDesign Round(float radius, float rim, glm::vec2 hole, float holeRadius = 0.75f) {
+ShapeDesign Plate(outline::Field footprint, glm::vec2 hole, float rim, float holeRadius = 0.6f) {
     ShapeDesign d;
-    d.radius = radius;
+    d.footprint = std::move(footprint);
+    d.hole = hole;
+    d.holeRadius = holeRadius;
     d.rimHeight = rim;
-    d.inside = [radius](float x, float z) { return Radius(x, z) < radius; };
-    d.hole = HoleAt(hole, holeRadius);
     return d;
 }
 
-ShapeDesign Square(float half, float rim, glm::vec2 hole,
-                   std::function<bool(float, float)> inside = nullptr) {
-    ShapeDesign d;
-    d.grid = GridKind::Square;
-    d.radius = half;
-    d.rings = static_cast<int>(std::round(half / 0.3f));
-    d.rimHeight = rim;
-    d.inside =
-        inside ? inside : [half](float x, float z) { return std::abs(x) < half && std::abs(z) < half; };
-    d.hole = HoleAt(hole, 0.7f);
+// Points along an arc about the origin, every few degrees, from `from` to `to` (counter-clockwise).
+std::vector<glm::vec2> Arc(float radius, float from, float to) {
+    std::vector<glm::vec2> points;
+    int steps = std::max(2, static_cast<int>(std::ceil((to - from) / 4)));
+    for (int k = 0; k <= steps; ++k) points.push_back(Polar(from + (to - from) * k / steps, radius));
+    return points;
+}
+
+outline::Field CrossArms() {
+    return outline::Union(
+        {outline::Box({0, 0}, {3.6f, 1.15f}, 0.35f), outline::Box({0, 0}, {1.15f, 3.6f}, 0.35f)});
+}
+
+// Five points, the first at +z; the goal hole sits in it.
+outline::Field StarPoints() {
+    return outline::Radial([](float a) {
+        float c = std::cos(2.5f * (a - 90) * engine::kDeg2Rad);
+        return 1.9f + 1.8f * c * c;
+    });
+}
+
+// Three lobes, the first at +z.
+outline::Field PetalLobes() {
+    return outline::Radial([](float a) {
+        return 1.8f + 2.0f * std::pow(std::abs(std::cos(1.5f * (a - 90) * engine::kDeg2Rad)), 1.5f);
+    });
+}
+
+// A hexagon with a wall round its upper half: the ball goes out below and round to the hole.
+ShapeDesign Hexagon(float rim) {
+    ShapeDesign d = Plate(outline::Polygon(6, 3.3f, 0.3f, 0), Polar(90, 2.55f), rim, 0.55f);
+    d.walls.push_back({{Polar(0, 1.85f), Polar(60, 1.85f), Polar(120, 1.85f), Polar(180, 1.85f)}});
+    return d;
+}
+
+// Two walls across a square make a short maze: round the end of the first, over the end of the
+// second, into the corner with the hole.
+ShapeDesign Maze(float rim) {
+    ShapeDesign d = Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {2.0f, 2.0f}, rim, 0.55f);
+    d.walls.push_back({{{-1.5f, 0.8f}, {3.2f, 0.8f}}});
+    d.walls.push_back({{{0.5f, 0.8f}, {0.5f, 1.85f}}});
+    return d;
+}
+
+// Rings of walls, each open on the far side from the last: the ball winds out to the hole.
+ShapeDesign Spiral(float rim) {
+    ShapeDesign d = Plate(outline::Circle({0, 0}, 4.2f), Polar(270, 3.39f), rim, 0.55f);
+    d.walls.push_back({Arc(1.25f, 310, 590)});
+    d.walls.push_back({Arc(2.6f, 112.5f, 427.5f)});
+    return d;
+}
+
+// An island in a ring, joined to it by two bridges over the gap; the hole is out on the ring.
+ShapeDesign Ring(float rim) {
+    ShapeDesign d = Plate(outline::Union({outline::Circle({0, 0}, 1.4f), outline::Ring(2.6f, 4.0f),
+                                          outline::Strip({0, 0}, Polar(270, 3.0f), 0.65f),
+                                          outline::Strip({0, 0}, Polar(0, 3.0f), 0.65f)}),
+                          Polar(90, 3.3f), rim, 0.55f);
+    d.rimAt = [](glm::vec2 p) { return glm::length(p) > 3.7f; };
+    return d;
+}
+
+// A disc split by a wall with a gate to one side and a stub behind it.
+ShapeDesign Gate(float rim) {
+    ShapeDesign d = Plate(outline::Circle({0, 0}, 3.9f), {-1.7f, 2.3f}, rim, 0.55f);
+    d.walls.push_back({{{-3.7f, 1.0f}, {1.1f, 1.0f}}});
+    d.walls.push_back({{{2.6f, 1.0f}, {3.7f, 1.0f}}});
+    d.walls.push_back({{{0.2f, 1.0f}, {0.2f, 2.4f}}});
     return d;
 }
 
 std::vector<Kind> MakeKinds() {
     std::vector<Kind> kinds;
-    kinds.push_back({"Disc", Round(3.6f, 0.5f, Polar(90, 2.4f)), {Polar(200, 2.2f)}});
-    kinds.push_back({"DiscOpen", Round(3.6f, 0, Polar(90, 2.4f)), {Polar(330, 2.3f)}});
-    kinds.push_back({"Square", Square(3.3f, 0.5f, {1.8f, 1.8f}), {{-1.9f, 1.9f}, {1.9f, -1.9f}}});
-    kinds.push_back({"SquareOpen", Square(3.3f, 0, {-1.8f, 1.8f}), {{1.9f, 1.9f}, {-1.9f, -1.9f}}});
+    const float rim = 0.45f;
+    kinds.push_back({"Disc", Plate(outline::Circle({0, 0}, 3.6f), Polar(90, 2.3f), rim), {Polar(210, 2.2f)}});
+    kinds.push_back(
+        {"DiscOpen", Plate(outline::Circle({0, 0}, 3.6f), Polar(90, 2.3f), 0), {Polar(330, 2.3f)}});
+    kinds.push_back({"Square",
+                     Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {1.8f, 1.8f}, rim),
+                     {{-1.9f, 1.9f}, {1.9f, -1.9f}}});
+    kinds.push_back({"SquareOpen",
+                     Plate(outline::Box({0, 0}, {3.3f, 3.3f}, 0.35f), {-1.8f, 1.8f}, 0),
+                     {{1.9f, 1.9f}, {-1.9f, -1.9f}}});
+    kinds.push_back({"Ring", Ring(rim), {Polar(180, 3.3f), Polar(30, 3.3f)}});
     {
-        ShapeDesign d = Round(4, 0.5f, Polar(90, 3.25f), 0.6f);
-        d.inside = [](float x, float z) {
-            float r = Radius(x, z), a = Angle(x, z);
-            bool bridge = std::abs(a - 270) < 12 || std::abs(a - 0) < 9 || std::abs(a - 360) < 9;
-            return r < 4 && (r < 1.3f || r > 2.6f || bridge);
-        };
-        kinds.push_back({"Ring", d, {Polar(180, 3.3f), Polar(20, 3.3f)}});
-    }
-    {
-        ShapeDesign d = Round(3.8f, 0.4f, Polar(120, 2.6f));
-        d.height = [](float x, float z) { return 0.06f * (x * x + z * z); };
+        ShapeDesign d = Plate(outline::Circle({0, 0}, 3.8f), Polar(120, 2.6f), rim);
+        d.height = [](glm::vec2 p) { return 0.06f * glm::dot(p, p); };
         kinds.push_back({"Bowl", d, {Polar(300, 2.0f)}});
     }
-    kinds.push_back({"Cross",
-                     Square(3.6f, 0.5f, {0, 2.8f},
-                            [](float x, float z) {
-                                return std::abs(x) < 3.6f && std::abs(z) < 3.6f &&
-                                       (std::abs(x) < 1.1f || std::abs(z) < 1.1f);
-                            }),
-                     {{2.8f, 0}, {-2.8f, 0}}});
+    kinds.push_back({"Cross", Plate(CrossArms(), {0, 2.7f}, rim), {{2.8f, 0}, {-2.8f, 0}}});
+    kinds.push_back({"Star",
+                     Plate(StarPoints(), Polar(90, 2.5f), 0, 0.5f),
+                     {Polar(18, 2.6f), Polar(162, 2.6f), Polar(234, 2.6f)}});
+    kinds.push_back({"Hexagon", Hexagon(rim), {Polar(210, 2.4f), Polar(330, 2.4f)}});
+    kinds.push_back({"Maze", Maze(rim), {{-2.4f, 2.4f}, {2.4f, -2.4f}}});
+    kinds.push_back(
+        {"Bridge",
+         Plate(outline::Union({outline::Circle({0, 0}, 1.3f), outline::Strip({0, 0}, {0, 3.0f}, 0.6f),
+                               outline::Circle({0, 3.0f}, 1.05f)}),
+               {0, 3.0f}, 0, 0.55f),
+         {{0, 1.7f}}});
+    kinds.push_back({"Spiral", Spiral(rim), {Polar(0, 1.93f), Polar(180, 1.93f), Polar(0, 3.39f)}});
+    kinds.push_back({"Petals",
+                     Plate(PetalLobes(), Polar(90, 2.8f), rim, 0.55f),
+                     {Polar(210, 2.8f), Polar(330, 2.8f), Polar(30, 1.2f)}});
     {
-        ShapeDesign d = Round(4, 0, Polar(72, 2.7f), 0.7f);
-        d.inside = [](float x, float z) {
-            float a = Angle(x, z) * engine::kDeg2Rad;
-            return Radius(x, z) < 1.9f + 1.8f * std::pow(std::max(0.0f, std::cos(2.5f * a)), 2.0f);
-        };
-        kinds.push_back({"Star", d, {Polar(0, 3.0f), Polar(144, 2.9f), Polar(216, 2.9f)}});
-    }
-    {
-        ShapeDesign d = Round(3.8f, 0.5f, Polar(90, 2.6f));
-        d.inside = [](float x, float z) {
-            float a = Angle(x, z);
-            float sector = std::fmod(a + 30, 60) - 30;
-            return Radius(x, z) * std::cos(sector * engine::kDeg2Rad) < 3.3f;
-        };
-        d.wall = [](glm::vec2 a, glm::vec2 b) {
-            glm::vec2 m = (a + b) * 0.5f;
-            float r = glm::length(m);
-            return std::abs(r - 1.7f) < 0.17f && m.y > -0.5f && std::abs(m.x) < 1.6f && m.y > 0.3f;
-        };
-        kinds.push_back({"Hexagon", d, {Polar(210, 2.4f), Polar(330, 2.4f)}});
-    }
-    {
-        ShapeDesign d = Square(3.3f, 0.5f, {2.1f, 2.1f});
-        d.wall = [](glm::vec2 a, glm::vec2 b) {
-            glm::vec2 m = (a + b) * 0.5f;
-            bool lower = std::abs(m.y - 0.9f) < 0.05f && m.x > -1.0f;  // a bar across the middle
-            bool upper = std::abs(m.x + 0.6f) < 0.05f && m.y > 1.6f;   // a bar down from the top
-            return lower || upper;
-        };
-        kinds.push_back({"Maze", d, {{-2.4f, 2.4f}, {2.4f, -2.4f}}});
-    }
-    kinds.push_back({"Bridge",
-                     Square(3.6f, 0, {0, 3.0f},
-                            [](float x, float z) {
-                                bool pad = std::abs(x) < 1.3f && std::abs(z) < 1.3f;
-                                bool strip = std::abs(x) < 0.7f && z > 0 && z < 3.6f;
-                                return pad || strip;
-                            }),
-                     {{0, 1.9f}}});
-    {
-        ShapeDesign d = Round(4, 0.5f, Polar(0, 3.3f), 0.6f);
-        d.sectors = 48;
-        d.wall = [](glm::vec2 a, glm::vec2 b) {
-            // Arcs at three radii, each open over a different quarter, make a channel that winds out.
-            glm::vec2 m = (a + b) * 0.5f;
-            float r = glm::length(m), ang = Angle(m.x, m.y);
-            auto arc = [&](float radius, float open) {
-                float off = std::abs(std::fmod(ang - open + 540, 360) - 180);
-                return std::abs(r - radius) < 0.17f && off > 40;
-            };
-            return arc(1.67f, 180) || arc(2.67f, 30);
-        };
-        kinds.push_back({"Spiral", d, {Polar(90, 2.2f), Polar(270, 2.2f), Polar(180, 3.3f)}});
-    }
-    {
-        ShapeDesign d = Round(4, 0.45f, Polar(90, 3.0f), 0.65f);
-        d.inside = [](float x, float z) {
-            float a = Angle(x, z) * engine::kDeg2Rad;
-            return Radius(x, z) < 1.8f + 2.0f * std::pow(std::abs(std::cos(1.5f * a)), 1.5f);
-        };
-        kinds.push_back({"Petals", d, {Polar(210, 3.0f), Polar(330, 3.0f), Polar(30, 1.2f)}});
-    }
-    {
-        ShapeDesign d = Round(3.8f, 0.5f, Polar(45, 2.7f));
-        d.height = [](float x, float z) { return -0.04f * (x * x + z * z); };
+        ShapeDesign d = Plate(outline::Circle({0, 0}, 3.8f), Polar(45, 2.7f), rim);
+        d.height = [](glm::vec2 p) { return -0.04f * glm::dot(p, p); };
         kinds.push_back({"Dome", d, {Polar(160, 2.5f), Polar(260, 2.5f)}});
+    }
+    kinds.push_back({"Gate", Gate(rim), {{3.0f, -1.2f}, {2.2f, 2.4f}}});
+    kinds.push_back({"CrossOpen", Plate(CrossArms(), {0, 2.7f}, 0), {{2.8f, 0}, {-2.8f, 0}}});
+    kinds.push_back({"HexagonOpen", Hexagon(0), {Polar(210, 2.4f), Polar(330, 2.4f)}});
+    kinds.push_back({"PetalsOpen",
+                     Plate(PetalLobes(), Polar(90, 2.8f), 0, 0.55f),
+                     {Polar(210, 2.8f), Polar(330, 2.8f), Polar(30, 1.2f)}});
+    kinds.push_back({"MazeOpen", Maze(0), {{-2.4f, 2.4f}, {2.4f, -2.4f}}});
+    {
+        // A path that turns twice between the landing pad and the pad with the hole.
+        glm::vec2 a(0, 0), b(-1.7f, 1.2f), c(1.5f, 2.2f), e(-0.4f, 3.3f);
+        kinds.push_back({"Zigzag",
+                         Plate(outline::Union({outline::Circle(a, 1.1f), outline::Strip(a, b, 0.65f),
+                                               outline::Strip(b, c, 0.65f), outline::Strip(c, e, 0.65f),
+                                               outline::Circle(e, 0.95f)}),
+                               e, 0, 0.5f),
+                         {b, c}});
+    }
+    {
+        // Three islands joined by narrow bridges.
+        glm::vec2 a(0, 0), b(2.3f, 1.5f), c(-0.9f, 3.0f);
+        kinds.push_back({"Islands",
+                         Plate(outline::Union({outline::Circle(a, 1.25f), outline::Strip(a, b, 0.48f),
+                                               outline::Circle(b, 0.95f), outline::Strip(b, c, 0.48f),
+                                               outline::Circle(c, 1.0f)}),
+                               c, 0, 0.5f),
+                         {b}});
+    }
+    kinds.push_back({"RingOpen", Ring(0), {Polar(180, 3.3f), Polar(30, 3.3f)}});
+    kinds.push_back({"SpiralOpen", Spiral(0), {Polar(0, 1.93f), Polar(180, 1.93f), Polar(0, 3.39f)}});
+    kinds.push_back({"GateOpen", Gate(0), {{3.0f, -1.2f}, {2.2f, 2.4f}}});
+    {
+        ShapeDesign d = Plate(outline::Circle({0, 0}, 3.8f), Polar(45, 2.7f), 0);
+        d.height = [](glm::vec2 p) { return -0.04f * glm::dot(p, p); };
+        kinds.push_back({"DomeOpen", d, {Polar(160, 2.5f), Polar(260, 2.5f)}});
     }
     return kinds;
 }
@@ -216,25 +235,9 @@ engine::Object* BuildGem(engine::Object* parent) {
     return gem;
 }
 
-// Shared corners, so the ball rolls across cell edges without catching on them.
-MeshData Welded(const MeshData& mesh) {
-    MeshData out;
-    std::map<std::array<long, 3>, std::uint32_t> seen;
-    std::vector<std::uint32_t> remap;
-    for (const glm::vec3& v : mesh.vertices) {
-        std::array<long, 3> key{std::lround(v.x * 1e4f), std::lround(v.y * 1e4f), std::lround(v.z * 1e4f)};
-        auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
-        if (added) out.vertices.push_back(v);
-        remap.push_back(it->second);
-    }
-    for (std::uint32_t i : mesh.indices) out.indices.push_back(remap[i]);
-    return out;
-}
-
 // Built once per kind; every instance shares the meshes.
 struct KindMeshes {
     std::shared_ptr<engine::Mesh> top, sides, walls, goalFloor;
-    MeshData collision;
     ShapeMeshes source;
 };
 
@@ -248,10 +251,6 @@ const KindMeshes& MeshesOf(const Kind& kind) {
     m.sides = ToMesh(m.source.sides, kind.name + "Sides");
     m.walls = ToMesh(m.source.walls, kind.name + "Walls");
     m.goalFloor = ToMesh(m.source.goalFloor, kind.name + "GoalFloor");
-    MeshData all = m.source.top;
-    all.Append(m.source.sides);
-    all.Append(m.source.walls);
-    m.collision = Welded(all);
     return built.emplace(kind.name, std::move(m)).first->second;
 }
 
@@ -267,7 +266,8 @@ engine::Object* BuildShape(const Kind& kind) {
     if (!meshes.source.walls.indices.empty())
         MeshChild(container, "Walls", meshes.walls, MaterialBank::Base("BaseFlatNoShadow"));
     engine::Object* solid = engine::Object::Create("Collision", container);
-    solid->AddComponent<engine::MeshCollider>()->SetMesh(meshes.collision.vertices, meshes.collision.indices);
+    solid->AddComponent<engine::MeshCollider>()->SetMesh(meshes.source.collision.vertices,
+                                                         meshes.source.collision.indices);
 
     engine::Object* goal = engine::Object::Create("Goal", container);
     goal->transform().SetLocalPosition(meshes.source.holeCentre);
@@ -287,7 +287,7 @@ engine::Object* BuildShape(const Kind& kind) {
 
     for (size_t i = 0; i < kind.gems.size(); ++i) {
         glm::vec2 at = kind.gems[i];
-        float y = kind.design.height ? kind.design.height(at.x, at.y) : 0.0f;
+        float y = kind.design.height ? kind.design.height(at) : 0.0f;
         engine::Object* gem = BuildGem(container);
         gem->transform().SetLocalPosition({at.x, y + 0.45f, at.y});
     }
@@ -295,20 +295,21 @@ engine::Object* BuildShape(const Kind& kind) {
 }
 
 engine::Object* BuildFlag() {
+    // Tall enough that, seen from the camera, the pennant flies clear of the rims behind the hole.
     static auto pole = [] {
-        auto m = std::make_shared<engine::Mesh>(engine::Mesh::Cylinder(0.08f, 2.2f, 8));
+        auto m = std::make_shared<engine::Mesh>(engine::Mesh::Cylinder(0.08f, 2.9f, 8));
         return m;
     }();
     static auto cloth = [] {
         MeshData d;
         // A pennant in the pole's plane, pointing +x, visible from both sides.
-        d.Quad({0, 2.1f, 0}, {0.9f, 1.8f, 0}, {0.9f, 1.8f, 0}, {0, 1.5f, 0});
-        d.Quad({0, 1.5f, 0}, {0.9f, 1.8f, 0}, {0.9f, 1.8f, 0}, {0, 2.1f, 0});
+        d.Quad({0, 2.8f, 0}, {0.9f, 2.5f, 0}, {0.9f, 2.5f, 0}, {0, 2.2f, 0});
+        d.Quad({0, 2.2f, 0}, {0.9f, 2.5f, 0}, {0.9f, 2.5f, 0}, {0, 2.8f, 0});
         return ToMesh(d, "Pennant");
     }();
     engine::Object* root = engine::Object::Create("Shape_Flag");
     engine::Object* stick = MeshChild(root, "Pole", pole, MaterialBank::Base("BaseFlatNoShadow"));
-    stick->transform().SetLocalPosition({0, 1.1f, 0});
+    stick->transform().SetLocalPosition({0, 1.45f, 0});
     MeshChild(root, "Pennant", cloth, MaterialBank::Base("BaseFlag"));
     return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The shape templates "Shape/<name>": round, square and starred plates, rings, bowls and domes with a
-// goal hole, rims, walls and spiral channels, each with the gems it carries.
+// The shape templates "Shape/<name>": round, square, starred and petalled plates, rings, bowls and
+// domes, walled mazes and spirals, and open paths and islands, each with its goal hole, most in a
+// rimmed and an open version, each with the gems it carries.
 
 #include <string>
 #include <vector>

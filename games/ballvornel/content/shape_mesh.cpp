@@ -1,140 +1,250 @@
 #include "games/ballvornel/content/shape_mesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "games/ballvornel/content/footprint.h"
 
 namespace ballvornel {
 
-void MeshData::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
-    auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
-
-void MeshData::Append(const MeshData& other) {
-    auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (std::uint32_t i : other.indices) indices.push_back(base + i);
-}
-
 namespace {
 
-enum class Cell { Empty, Solid, Hole };
+// Grid of the tessellation: fine enough that outlines read as curves from the camera.
+constexpr float kExtent = 4.8f;
+constexpr float kCell = 0.1f;
+// Inner walls reach a little into the slab, so no seam shows where they stand on a sloped top; a rim
+// stands on the top exactly, its outer face flush with the slab's edge below it.
+constexpr float kWallFooting = 0.05f;
+constexpr int kCapSteps = 8;
+constexpr float kGoalFloorTop = -0.6f;
+constexpr float kGoalFloorDepth = 0.2f;
 
-// A thin upright wall from a to b, faced on both sides.
-void Fence(MeshData& m, glm::vec3 a, glm::vec3 b, float height) {
-    glm::vec3 up(0, height, 0);
-    m.Quad(b + up, b, a, a + up);
-    m.Quad(a + up, a, b, b + up);
+glm::vec2 Left(glm::vec2 d) {
+    return {-d.y, d.x};
 }
 
-// One cell of the grid: its four corners in the xz plane, counter-clockwise seen from above.
-struct Grid {
-    int columns = 0, rows = 0;  // polar: columns are sectors, rows are rings
-    std::vector<Cell> cells;
-    std::vector<std::array<glm::vec2, 4>> corners;
-    Cell At(int c, int r, bool wrap) const {
-        if (wrap) c = (c % columns + columns) % columns;
-        if (c < 0 || c >= columns || r < 0 || r >= rows) return Cell::Empty;
-        return cells[r * columns + c];
+glm::vec3 Flat(glm::vec2 v) {
+    return {v.x, 0, v.y};
+}
+
+using Surface = std::function<float(glm::vec2)>;
+
+// Builds walls along paths: crisp edges between the faces, smooth along gentle bends, round ends.
+class WallBuilder {
+public:
+    WallBuilder(MeshData& mesh, const Surface& surface, float footing)
+        : m_(mesh), surface_(surface), footing_(footing) {}
+
+    void Build(const std::vector<glm::vec2>& path, float thickness, float height, bool closed) {
+        const int n = static_cast<int>(path.size());
+        if (n < 2) return;
+        const float half = thickness * 0.5f;
+        auto direction = [&](int from, int to) {
+            return glm::normalize(path[(to + n) % n] - path[(from + n) % n]);
+        };
+        std::vector<glm::vec2> left(n), right(n);
+        std::vector<bool> sharp(n, false);
+        for (int k = 0; k < n; ++k) {
+            bool first = k == 0 && !closed, last = k == n - 1 && !closed;
+            glm::vec2 in = first ? direction(0, 1) : direction(k - 1, k);
+            glm::vec2 out = last ? in : direction(k, k + 1);
+            glm::vec2 miter = glm::normalize(Left(in) + Left(out));
+            float reach = half / std::max(glm::dot(miter, Left(out)), 0.35f);
+            left[k] = path[k] + miter * reach;
+            right[k] = path[k] - miter * reach;
+            sharp[k] = glm::dot(in, out) < 0.9f;
+        }
+        std::vector<Rung> in(n), out(n);
+        for (int k = 0; k < n; ++k) {
+            in[k] = MakeRung(left[k], right[k], height);
+            out[k] = sharp[k] ? MakeRung(left[k], right[k], height) : in[k];
+        }
+        const int segments = closed ? n : n - 1;
+        for (int s = 0; s < segments; ++s) {
+            const Rung& a = out[s];
+            const Rung& b = in[(s + 1) % n];
+            glm::vec3 side = Flat(Left(direction(s, s + 1)));
+            m_.QuadFacing(a.leftBase, a.leftTop, b.leftTop, b.leftBase, side);
+            m_.QuadFacing(a.rightBase, a.rightTop, b.rightTop, b.rightBase, -side);
+            m_.QuadFacing(a.topLeft, b.topLeft, b.topRight, a.topRight, {0, 1, 0});
+        }
+        if (!closed) {
+            Cap(path[0], direction(0, 1), half, height);
+            Cap(path[n - 1], -direction(n - 2, n - 1), half, height);
+        }
     }
+
+private:
+    // The corners of the wall's cross-section at one point of its path, one vertex per face.
+    struct Rung {
+        std::uint32_t leftBase, leftTop, rightBase, rightTop, topLeft, topRight;
+    };
+
+    glm::vec3 Base(glm::vec2 p) const { return {p.x, surface_(p) - footing_, p.y}; }
+    glm::vec3 Top(glm::vec2 p, float height) const { return {p.x, surface_(p) + height, p.y}; }
+
+    Rung MakeRung(glm::vec2 l, glm::vec2 r, float height) {
+        return {m_.Add(Base(l)),        m_.Add(Top(l, height)), m_.Add(Base(r)),
+                m_.Add(Top(r, height)), m_.Add(Top(l, height)), m_.Add(Top(r, height))};
+    }
+
+    // A half-round end at `end`, bulging away from `into` (the way the wall runs from there).
+    void Cap(glm::vec2 end, glm::vec2 into, float half, float height) {
+        glm::vec2 side = Left(into);
+        std::uint32_t centre = m_.Add(Top(end, height));
+        std::uint32_t lastBase = 0, lastTop = 0, lastCover = 0;
+        glm::vec2 last = end;
+        for (int k = 0; k <= kCapSteps; ++k) {
+            float a = 3.14159265f * k / kCapSteps;
+            glm::vec2 p = end + (side * std::cos(a) - into * std::sin(a)) * half;
+            std::uint32_t base = m_.Add(Base(p)), top = m_.Add(Top(p, height)),
+                          cover = m_.Add(Top(p, height));
+            if (k > 0) {
+                m_.QuadFacing(lastBase, lastTop, top, base, Flat((last + p) * 0.5f - end));
+                m_.TriangleFacing(centre, lastCover, cover, {0, 1, 0});
+            }
+            lastBase = base;
+            lastTop = top;
+            lastCover = cover;
+            last = p;
+        }
+    }
+
+    MeshData& m_;
+    const Surface& surface_;
+    const float footing_;
 };
 
-Grid MakeGrid(const ShapeDesign& d) {
-    Grid g;
-    if (d.grid == GridKind::Polar) {
-        g.columns = d.sectors;
-        g.rows = d.rings;
-        float dr = d.radius / d.rings;
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                float a0 = 2 * 3.14159265f * c / g.columns, a1 = 2 * 3.14159265f * (c + 1) / g.columns;
-                float r0 = r * dr, r1 = (r + 1) * dr;
-                auto p = [](float rad, float a) { return glm::vec2(rad * std::cos(a), rad * std::sin(a)); };
-                g.corners.push_back({p(r0, a0), p(r1, a0), p(r1, a1), p(r0, a1)});
-            }
-    } else {
-        g.columns = g.rows = 2 * d.rings;
-        float s = d.radius / d.rings;
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                float x0 = -d.radius + c * s, z0 = -d.radius + r * s;
-                g.corners.push_back({glm::vec2(x0, z0), glm::vec2(x0 + s, z0), glm::vec2(x0 + s, z0 + s),
-                                     glm::vec2(x0, z0 + s)});
-            }
+glm::vec2 Gradient(const outline::Field& f, glm::vec2 p) {
+    const float h = 1e-3f;
+    glm::vec2 g(f(p + glm::vec2(h, 0)) - f(p - glm::vec2(h, 0)),
+                f(p + glm::vec2(0, h)) - f(p - glm::vec2(0, h)));
+    float length = glm::length(g);
+    return length > 0 ? g / length : glm::vec2(0);
+}
+
+// The points of a boundary loop, less those that crowd the last one kept: where the outline passes
+// close to a grid sample, crossings bunch up and would only jitter the directions along it.
+std::vector<glm::vec2> Outline(const Footprint& fp, const std::vector<std::uint32_t>& loop) {
+    std::vector<glm::vec2> points;
+    for (std::uint32_t i : loop)
+        if (points.empty() || glm::length(fp.points[i] - points.back()) > kCell * 0.4f)
+            points.push_back(fp.points[i]);
+    while (points.size() > 1 && glm::length(points.front() - points.back()) <= kCell * 0.4f)
+        points.pop_back();
+    return points;
+}
+
+// The rims of one boundary loop: a closed wall when the rim runs all the way round, else one wall
+// per stretch that has a rim.
+void Rims(const ShapeDesign& d, const std::vector<glm::vec2>& points, const outline::Field& hole,
+          WallBuilder& walls) {
+    const int n = static_cast<int>(points.size());
+    if (n < 3) return;
+    std::vector<glm::vec2> centre(n);
+    std::vector<bool> rim(n);
+    for (int k = 0; k < n; ++k) {
+        glm::vec2 p = points[k];
+        bool onOutline = std::abs(d.footprint(p)) < std::abs(hole(p));
+        rim[k] = onOutline && (!d.rimAt || d.rimAt(p));
+        centre[k] = p - Gradient(d.footprint, p) * (kRimWidth * 0.5f);
     }
-    for (const auto& q : g.corners) {
-        glm::vec2 centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-        Cell cell = Cell::Empty;
-        if (d.inside(centre.x, centre.y))
-            cell = d.hole && d.hole(centre.x, centre.y) ? Cell::Hole : Cell::Solid;
-        g.cells.push_back(cell);
+    int start = -1;
+    for (int k = 0; k < n; ++k)
+        if (!rim[k] && rim[(k + 1) % n]) start = (k + 1) % n;
+    if (start < 0) {
+        if (rim[0]) walls.Build(centre, kRimWidth, d.rimHeight, true);
+        return;
     }
-    return g;
+    for (int k = 0; k < n;) {
+        int at = (start + k) % n;
+        if (!rim[at]) {
+            ++k;
+            continue;
+        }
+        std::vector<glm::vec2> run;
+        while (k < n && rim[(start + k) % n]) run.push_back(centre[(start + k++) % n]);
+        walls.Build(run, kRimWidth, d.rimHeight, false);
+    }
+}
+
+MeshData GoalFloor(glm::vec2 centre, float radius) {
+    MeshData m;
+    const int steps = 40;
+    const float low = kGoalFloorTop - kGoalFloorDepth;
+    std::uint32_t up = m.Add({centre.x, kGoalFloorTop, centre.y});
+    std::uint32_t down = m.Add({centre.x, low, centre.y});
+    std::vector<glm::vec2> rim;
+    std::vector<std::uint32_t> top, bottom, sideTop, sideBottom;
+    for (int k = 0; k < steps; ++k) {
+        float a = 2 * 3.14159265f * k / steps;
+        glm::vec2 p = centre + glm::vec2(std::cos(a), std::sin(a)) * radius;
+        rim.push_back(p);
+        top.push_back(m.Add({p.x, kGoalFloorTop, p.y}));
+        bottom.push_back(m.Add({p.x, low, p.y}));
+        sideTop.push_back(m.Add({p.x, kGoalFloorTop, p.y}));
+        sideBottom.push_back(m.Add({p.x, low, p.y}));
+    }
+    for (int k = 0; k < steps; ++k) {
+        int l = (k + 1) % steps;
+        m.TriangleFacing(up, top[k], top[l], {0, 1, 0});
+        m.TriangleFacing(down, bottom[k], bottom[l], {0, -1, 0});
+        m.QuadFacing(sideTop[k], sideTop[l], sideBottom[l], sideBottom[k],
+                     Flat((rim[k] + rim[l]) * 0.5f - centre));
+    }
+    return m;
 }
 
 }  // namespace
 
 ShapeMeshes BuildShapeMeshes(const ShapeDesign& d) {
     ShapeMeshes out;
-    Grid g = MakeGrid(d);
-    bool polar = d.grid == GridKind::Polar;
-    auto h = [&d](glm::vec2 p) { return d.height ? d.height(p.x, p.y) : 0.0f; };
-    auto top = [&](glm::vec2 p) { return glm::vec3(p.x, h(p), p.y); };
-    auto low = [&](glm::vec2 p) { return glm::vec3(p.x, h(p) - d.thickness, p.y); };
-    glm::vec2 holeMin(1e9f), holeMax(-1e9f);
-    int holeCells = 0;
-    glm::vec2 holeSum(0);
-    for (int r = 0; r < g.rows; ++r)
-        for (int c = 0; c < g.columns; ++c) {
-            Cell cell = g.At(c, r, polar);
-            const auto& q = g.corners[r * g.columns + c];
-            if (cell == Cell::Hole) {
-                for (const auto& p : q) {
-                    holeMin = glm::min(holeMin, p);
-                    holeMax = glm::max(holeMax, p);
-                }
-                holeSum += (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-                ++holeCells;
-                float y = -0.6f;
-                out.goalFloor.Quad({q[0].x, y, q[0].y}, {q[3].x, y, q[3].y}, {q[2].x, y, q[2].y},
-                                   {q[1].x, y, q[1].y});
-                out.goalFloor.Quad({q[0].x, y - 0.2f, q[0].y}, {q[1].x, y - 0.2f, q[1].y},
-                                   {q[2].x, y - 0.2f, q[2].y}, {q[3].x, y - 0.2f, q[3].y});
-            }
-            if (cell != Cell::Solid) continue;
-            // Seen from above, corners run counter-clockwise in x-z; the engine is left-handed, so
-            // the upward face lists them in reverse.
-            out.top.Quad(top(q[0]), top(q[3]), top(q[2]), top(q[1]));
-            out.sides.Quad(low(q[0]), low(q[1]), low(q[2]), low(q[3]));
-            // Square cells: edge i (q[i] to q[i+1]) faces the neighbour at (dc[i], dr[i]).
-            const int dc[4] = {0, 1, 0, -1};
-            const int dr[4] = {-1, 0, 1, 0};
-            // Polar cells: edge 0 (q0-q1) is the sector start (c - 1), edge 1 (q1-q2) the outer ring
-            // (r + 1), edge 2 (q2-q3) the sector end (c + 1), edge 3 (q3-q0) the inner ring (r - 1).
-            const int pdc[4] = {-1, 0, 1, 0};
-            const int pdr[4] = {0, 1, 0, -1};
-            for (int e = 0; e < 4; ++e) {
-                int nc = c + (polar ? pdc[e] : dc[e]);
-                int nr = r + (polar ? pdr[e] : dr[e]);
-                if (polar && nr < 0) continue;  // the centre closes on itself
-                Cell neighbour = g.At(nc, nr, polar);
-                glm::vec2 a = q[e], b = q[(e + 1) % 4];
-                if (neighbour != Cell::Solid) {
-                    out.sides.Quad(top(b), low(b), low(a), top(a));
-                    if (d.rimHeight > 0 && neighbour == Cell::Empty)
-                        Fence(out.walls, top(a), top(b), d.rimHeight);
-                } else if (d.wall && (e == 1 || e == 2) && d.wall(a, b)) {
-                    Fence(out.walls, top(a), top(b), d.wallHeight);
-                }
-            }
-        }
-    if (holeCells > 0) {
-        glm::vec2 centre = holeSum / static_cast<float>(holeCells);
-        out.holeCentre = glm::vec3(centre.x, -0.45f, centre.y);
-        out.holeSize = glm::max(holeMax - holeMin, glm::vec2(0.8f));
+    Surface surface = [&d](glm::vec2 p) { return d.height ? d.height(p) : 0.0f; };
+    outline::Field hole = outline::Circle(d.hole, d.holeRadius);
+    Footprint fp = Tessellate(outline::Cut(d.footprint, hole), kExtent, kCell);
+
+    MeshData underside, edges;
+    for (glm::vec2 p : fp.points) {
+        out.top.Add({p.x, surface(p), p.y});
+        underside.Add({p.x, surface(p) - d.thickness, p.y});
     }
+    out.collision.vertices = out.top.vertices;
+    // Counter-clockwise from +x towards +z is seen from below in a left-handed frame.
+    for (size_t t = 0; t + 2 < fp.triangles.size(); t += 3) {
+        out.top.Triangle(fp.triangles[t], fp.triangles[t + 2], fp.triangles[t + 1]);
+        underside.Triangle(fp.triangles[t], fp.triangles[t + 1], fp.triangles[t + 2]);
+    }
+    for (size_t t = 0; t + 2 < fp.coarse.size(); t += 3)
+        out.collision.Triangle(fp.coarse[t], fp.coarse[t + 2], fp.coarse[t + 1]);
+    WallBuilder rims(out.walls, surface, 0);
+    for (const std::vector<std::uint32_t>& loop : fp.loops) {
+        std::vector<glm::vec2> points = Outline(fp, loop);
+        const int n = static_cast<int>(points.size());
+        if (n < 3) continue;
+        std::vector<std::uint32_t> high(n), low(n);
+        for (int k = 0; k < n; ++k) {
+            glm::vec2 p = points[k];
+            high[k] = edges.Add({p.x, surface(p), p.y});
+            low[k] = edges.Add({p.x, surface(p) - d.thickness, p.y});
+        }
+        for (int k = 0; k < n; ++k) {
+            int l = (k + 1) % n;
+            glm::vec2 run = points[l] - points[k];
+            // The plate lies on the left of the loop, so its edge faces right.
+            edges.QuadFacing(high[k], high[l], low[l], low[k], {run.y, 0, -run.x});
+        }
+        if (d.rimHeight > 0) Rims(d, points, hole, rims);
+    }
+    WallBuilder walls(out.walls, surface, kWallFooting);
+    for (const Wall& wall : d.walls) walls.Build(wall.path, wall.thickness, wall.height, false);
+    out.sides = underside;
+    out.sides.Append(edges);
+    out.collision.Append(edges);
+    out.collision.Append(out.walls);
+
+    out.goalFloor = GoalFloor(d.hole, d.holeRadius + 0.25f);
+    out.holeCentre = glm::vec3(d.hole.x, -0.45f, d.hole.y);
+    out.holeSize = glm::vec2(2 * d.holeRadius);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "games/ballvornel/data/constant.h"
 #include "games/ballvornel/rules/ab_test.h"
 
 namespace ballvornel {
@@ -21,7 +22,12 @@ constexpr long long kDay = 86400;
 }  // namespace
 
 void UserDataUtil::Load() {
-    SetCurrentLevel(engine::Prefs::GetInt(kLevelKey, 1), false);
+    int stored = engine::Prefs::GetInt(kLevelKey, 1);
+    SetCurrentLevel(std::clamp(stored, Constant::MIN_LEVEL, Constant::MAX_LEVEL + 1), false);
+}
+
+int UserDataUtil::StoredLevel() {
+    return std::clamp(engine::Prefs::GetInt(kLevelKey, 1), Constant::MIN_LEVEL, Constant::MAX_LEVEL);
 }
 
 void UserDataUtil::ResetAll() {

@@ -14,8 +14,12 @@ public:
     static constexpr const char* kLevelKey = "levelballvornel";
 
     // Raises the reached level to the stored level preference, so the map and the next button agree
-    // with where play resumes.
+    // with where play resumes. The preference holds the level after the last one cleared, so it is
+    // read as a reached level of 1 to one past the last level.
     static void Load();
+    // The level play resumes at: the stored preference, 1 to the last level. A tampered or stale
+    // value never starts a level that does not exist.
+    static int StoredLevel();
     static void Save() {}
     static void SaveLevel() {}
     static void ResetAll();

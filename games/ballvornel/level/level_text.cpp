@@ -41,6 +41,18 @@ std::vector<std::string_view> SplitSpaces(std::string_view line) {
 
 }  // namespace
 
+namespace {
+
+// A turn is at most one whole turn either way; a shape carries a handful of gems.
+constexpr int kMaxTurn = 360;
+constexpr int kMaxGemValue = 99;
+
+std::optional<int> InRange(std::optional<int> value, int low, int high) {
+    return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<StageInfo> ParseLevelText(std::string_view text) {
     StageInfo info;
     size_t start = 0;
@@ -52,8 +64,10 @@ std::optional<StageInfo> ParseLevelText(std::string_view text) {
         if (Trim(line).empty()) break;
         if (lineNo == 0) continue;  // header
         std::vector<std::string_view> fields = SplitSpaces(Trim(line));
-        std::optional<int> rotation = fields.size() >= 3 ? ParseInt(fields[1]) : std::nullopt;
-        std::optional<int> crystal = fields.size() >= 3 ? ParseInt(fields[2]) : std::nullopt;
+        std::optional<int> rotation =
+            fields.size() >= 3 ? InRange(ParseInt(fields[1]), -kMaxTurn, kMaxTurn) : std::nullopt;
+        std::optional<int> crystal =
+            fields.size() >= 3 ? InRange(ParseInt(fields[2]), 0, kMaxGemValue) : std::nullopt;
         if (!rotation || !crystal || fields[0].empty()) {
             engine::Log::Error("Level line cannot be read. line=" + std::to_string(lineNo) +
                                " text=" + std::string(Trim(line)));

@@ -27,7 +27,8 @@ struct ShapeIndex {
     int index = 0;
 };
 
-// Whole-text result: the shapes, or none when a shape line cannot be read (logged).
+// Whole-text result: the shapes, or none when a shape line cannot be read (logged), its turn lying
+// outside -360..360 or its gem value outside 0..99 included.
 std::optional<StageInfo> ParseLevelText(std::string_view text);
 
 // A decimal integer with an optional sign and white space around it; none otherwise.

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/templates.h"
+#include "games/ballvornel/content/shape_catalogue.h"
 #include "games/ballvornel/gems/crystal.h"
 #include "games/ballvornel/screens/view_helper.h"
 #include "games/ballvornel/stage/stage.h"
@@ -50,6 +51,18 @@ bool StageBuilder::IsBuildable(int level) {
     return ok;
 }
 
+namespace {
+
+// With not even level 1 buildable, one goal shape of the first template there is still gives the
+// player a stage to clear instead of an empty one.
+std::optional<StageInfo> DefaultStage() {
+    for (const ShapeKind& kind : ShapeKinds())
+        if (engine::Templates::Find("Shape/" + kind.name)) return StageInfo{{{kind.name, 0, kind.gems}}};
+    return std::nullopt;
+}
+
+}  // namespace
+
 int StageBuilder::BuildableLevel(int level) {
     if (IsBuildable(level)) return level;
     engine::Log::Warning("Level " + std::to_string(level) + " cannot be built; level 1 is built instead");
@@ -74,8 +87,17 @@ engine::Object* StageBuilder::Build(int level, int beginningShapeIndex, bool bVi
                                     std::function<void(StageShape*)> onShapeChanged,
                                     std::function<void(int, int)> onLand) {
     int built = BuildableLevel(level);
-    if (built == 0) return nullptr;
-    const StageInfo& info = *CachedStageInfo(built);
+    std::optional<StageInfo> fallback;
+    if (built == 0) {
+        fallback = DefaultStage();
+        if (!fallback) {
+            engine::Log::Error("Level 1 cannot be built and no shape template exists; no stage is built");
+            return nullptr;
+        }
+        engine::Log::Error("Level 1 cannot be built; a single " + fallback->shapeList[0].name +
+                           " shape is built instead");
+    }
+    const StageInfo& info = fallback ? *fallback : *CachedStageInfo(built);
     engine::Object* stageObject = engine::Object::Create("stage");
     auto* stage = stageObject->AddComponent<Stage>();
     std::vector<StageShape*> shapes;

@@ -1,8 +1,9 @@
 #pragma once
 // Builds a level's stage: reads the level text (once per run), instantiates its shape templates under a
 // new "stage" object, prepares each shape and hands the list to the stage. A level whose text is
-// missing, unreadable, empty or names a missing template is logged and level 1 is built instead, so an
-// empty list never reaches the stage.
+// missing, unreadable, empty or names a missing template is logged and level 1 is built instead; when
+// level 1 cannot be built either, a single shape of the first template there is (logged), so an empty
+// list never reaches the stage.
 
 #include <functional>
 #include <map>

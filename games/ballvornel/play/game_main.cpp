@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -62,7 +61,7 @@ void GameMain::OnStart() {
         gameLogic_ = std::make_unique<GameLogicContinuous>();
     else
         gameLogic_ = std::make_unique<GameLogicSeparated>();
-    int level = engine::Prefs::GetInt(UserDataUtil::kLevelKey, 1);
+    int level = UserDataUtil::StoredLevel();
     if (ABTest::AnyMap() && s_Level >= 1) level = s_Level;
     gameLogic_->Setup(*this, *content, level);
 }

@@ -30,6 +30,10 @@ void FloataraGameController::init() {
             float width = scaler->ReferenceResolution().x;
             scaler->SetReferenceResolution({width, width * aspect});
         }
+    if (!HasSections()) {
+        if (GameUIController* ui = GameUIController::Instance()) ui->showNoSections();
+        return;
+    }
     if (fastStart) {
         if (GameUIController* ui = GameUIController::Instance()) ui->hideUI();
         if (ScoreController* score = ScoreController::Instance()) score->enableScore();
@@ -49,7 +53,14 @@ void FloataraGameController::onStartClicked() {
     if (startButton) engine::Destroy(startButton.get());
 }
 
+bool FloataraGameController::HasSections() {
+    Spawner* spawner = Spawner::Instance();
+    return spawner && !spawner->levels.empty();
+}
+
 void FloataraGameController::startGame() {
+    // Nothing would fall and the score would climb for ever.
+    if (!HasSections()) return;
     if (launcher::AdsAll* ads = launcher::AdsAll::Instance()) ads->RequestVideo();
     if (ping) engine::Destroy(ping.get());
     running = true;

@@ -35,9 +35,11 @@ public:
     engine::Ref<engine::Object> ping;
     engine::Ref<engine::Object> startButton;
 
+    // With no section to spawn the title says so and keeps the way back; no play starts.
     void init();
     void onStartClicked();
     void startGame();
+    static bool HasSections();
 
     void OnStart() override { init(); }
 };

@@ -74,13 +74,22 @@ void GameUIController::OnCreate() {
         SetShown(restart, true);
         SetShown(logoUI, false);
         SetText(Results("Level/LVL"), ResultsLevelText(Spawner::levelCount));
-        SetText(Results("Score/Score"), "#" + std::to_string(PrefsManager::getAttempt()));
-        SetText(Results("Trophy/Best"), std::to_string(PrefsManager::getBest()));
+        SetText(Results("Score/Score"), "#" + ShortCount(PrefsManager::getAttempt()));
+        SetText(Results("Trophy/Best"), ShortCount(PrefsManager::getBest()));
         if (bigScore) bigScore->SetText(FormatF0(ScoreController::score));
     } else {
         SetShown(restart, false);
         SetShown(logoUI, true);
     }
+}
+
+void GameUIController::showNoSections() {
+    SetShown(startButton, false);
+    SetShown(restart, false);
+    SetShown(logoUI, true);
+    SetShown(_BTBackMM, true);
+    if (logoUI)
+        if (auto* text = logoUI->GetComponentInChildren<engine::ui::Text>(true)) text->SetText(kNoSectionsMessage);
 }
 
 void GameUIController::disableUI() {

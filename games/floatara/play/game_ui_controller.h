@@ -20,6 +20,7 @@ class GameUIController : public engine::SingleInstance<GameUIController> {
 public:
     static constexpr int kFrameRate = 100;
     static constexpr float kOfferTimeScale = 0.001f;
+    static constexpr const char* kNoSectionsMessage = "No sections to play";
 
     static inline bool restarted = false;
 
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::Object> _BTBackMM;
     engine::RoutineHandle fading;
 
+    // The title without its start button, saying there is nothing to play, with the way back.
+    void showNoSections();
     void disableUI();
     void hideUI();
     void openContiune();

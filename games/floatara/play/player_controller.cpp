@@ -59,12 +59,15 @@ void PlayerController::Die() {
     PrefsManager::checkBest(CutTowardZero(ScoreController::score));
 
     for (auto* collider : object().GetComponents<engine::Collider2D>()) collider->SetEnabled(false);
-    if (auto* sprite = object().GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+    // The whole balloon goes at once, shine, knot and string too; its fragments take its place.
+    engine::Transform* sharpnels = transform().Find("Sharpnels");
+    for (auto* sprite : object().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        if (!sharpnels || !sprite->transform().IsChildOf(sharpnels)) sprite->SetEnabled(false);
     if (auto* pop = object().GetComponent<engine::AudioSource>()) pop->Play();
     engine::Time::SetTimeScale(kDeathTimeScale);
     engine::Time::SetFixedDeltaTime(engine::Time::FixedDeltaTime() * kDeathTimeScale);
 
-    if (engine::Transform* sharpnels = transform().Find("Sharpnels")) {
+    if (sharpnels) {
         sharpnels->object().SetActive(true);
         glm::vec3 centre = sharpnels->Position();
         for (int i = 0; i < sharpnels->ChildCount(); ++i) {

@@ -1,5 +1,6 @@
 #include "games/floatara/rules/prefs_manager.h"
 
+#include "engine/core/math.h"
 #include "engine/prefs/prefs.h"
 
 namespace floatara {
@@ -17,7 +18,7 @@ int PrefsManager::getAttempt() {
 }
 
 void PrefsManager::increaseAttempt() {
-    engine::Prefs::SetInt(kAttemptKey, getAttempt() + 1);
+    engine::Prefs::SetInt(kAttemptKey, engine::SaturatingAdd(getAttempt(), 1));
 }
 
 bool PrefsManager::getMusic() {

@@ -1,6 +1,7 @@
 #include "games/floatara/rules/section_template.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -9,11 +10,21 @@
 namespace floatara {
 namespace {
 
+// What a section can be played with: every number finite and within a thousand, sizes up to a few
+// screens, repeats no faster than ten a second and at most a hundred of them.
+constexpr float kMaxMagnitude = 1000;
+constexpr float kMaxSize = 20;
+constexpr float kMinRepeatSeconds = 0.1f;
+constexpr float kMaxRepeatCount = 100;
+
 bool ReadFloat(std::string_view text, float& out) {
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    float value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || std::fabs(value) > kMaxMagnitude) return false;
+    out = value;
+    return true;
 }
 
 bool ReadPair(std::string_view text, glm::vec2& out) {
@@ -37,7 +48,9 @@ bool ReadShape(std::string_view text, ObstacleShape& out) {
 // One key=value of an obstacle; false when the key is unknown or the value unreadable.
 bool ReadObstacleKey(std::string_view key, std::string_view value, ObstacleSpec& o) {
     if (key == "at") return ReadPair(value, o.position);
-    if (key == "size") return ReadPair(value, o.size) && o.size.x > 0 && o.size.y > 0;
+    if (key == "size")
+        return ReadPair(value, o.size) && o.size.x > 0 && o.size.y > 0 && o.size.x <= kMaxSize &&
+               o.size.y <= kMaxSize;
     if (key == "turn") return ReadFloat(value, o.turn);
     if (key == "vel") return ReadPair(value, o.velocity);
     if (key == "addVel") return ReadPair(value, o.additionalVelocity);
@@ -63,8 +76,8 @@ bool ReadObstacleKey(std::string_view key, std::string_view value, ObstacleSpec&
 bool ReadRepeaterKey(std::string_view key, std::string_view value, RepeaterSpec& r) {
     if (key == "from") return ReadPair(value, r.position);
     if (key == "delay") return ReadFloat(value, r.delay);
-    if (key == "every") return ReadFloat(value, r.time) && r.time > 0;
-    if (key == "count") return ReadFloat(value, r.count);
+    if (key == "every") return ReadFloat(value, r.time) && r.time >= kMinRepeatSeconds;
+    if (key == "count") return ReadFloat(value, r.count) && r.count >= 0 && r.count <= kMaxRepeatCount;
     if (key == "build") return ReadPair(value, r.buildVelocity);
     return ReadObstacleKey(key, value, r.obstacle);
 }

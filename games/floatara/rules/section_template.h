@@ -63,7 +63,8 @@ struct SectionTemplate {
     std::vector<glm::vec2> rains;  // falling-squares spawners
 };
 
-// Reads a section description; lines it cannot read are logged with their number and skipped.
+// Reads a section description; lines it cannot read, or whose numbers are not finite or lie outside
+// what a section can be played with, are logged with their number and skipped.
 SectionTemplate ParseSection(const std::string& name, const std::string& text);
 
 }  // namespace floatara

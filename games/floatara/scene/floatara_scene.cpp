@@ -34,6 +34,7 @@ using engine::Object;
 
 constexpr glm::vec3 kBalloonAt{0, -3.5f, 0};
 constexpr float kBalloonSize = 1.0f;
+constexpr float kOutline = 0.12f;
 constexpr float kShieldSize = 1.3f;
 constexpr glm::vec3 kSpawnerAt{0, 9.0f, 0};
 constexpr int kFragments = 8;
@@ -112,6 +113,9 @@ Object* BuildBalloon() {
     r->SetSprite(engine::Sprite::Circle(kBalloonSize));
     r->SetColor(art::kBalloon);
     r->SetSortingOrder(art::order::kBalloon);
+    // An ink edge keeps the coral balloon clear on the red sections.
+    art::AddSprite(balloon, "Outline", engine::Sprite::Circle(kBalloonSize + kOutline), art::kInk,
+                   {0, 0, 0.01f}, art::order::kBalloon - 1);
     balloon->AddComponent<engine::CircleCollider2D>()->SetRadius(kBalloonSize / 2);
     art::AddSprite(balloon, "Shine", engine::Sprite::Circle(0.22f), art::kBalloonShine, {-0.2f, 0.2f, -0.01f},
                    art::order::kBalloon + 1);

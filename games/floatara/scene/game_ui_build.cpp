@@ -1,6 +1,9 @@
 #include "games/floatara/scene/game_ui_build.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -52,24 +55,25 @@ Object* Line(Object* parent, const Box& box, Color color) {
     return o;
 }
 
-// The score and section count above the play, faded in when it starts.
+// The score and section count above the play, faded in when it starts; in ink, which reads on
+// every section colour where white is lost on the pale ones.
 Object* BuildTop(Object* safe, ScoreController& score) {
     Object* group = kit::Node("UIGroup", safe, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     group->AddComponent<IphoneXScaler>();
     Object* top = kit::Node("TopContainer", group, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 220}});
     Object* scoreGroup = kit::Node("Score", top, Box::At({0.5f, 1}, {0, -80}, {300, 160}));
-    Hidden(kit::Words("Score", scoreGroup, Box::At({0.5f, 0.5f}, {0, 10}, {300, 110}), "0", 96, art::kPaper));
-    Object* line = Line(scoreGroup, Box::At({0.5f, 0.5f}, {0, -52}, {90, 6}), art::kPaper);
-    line->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+    Hidden(kit::Words("Score", scoreGroup, Box::At({0.5f, 0.5f}, {0, 10}, {300, 110}), "0", 96, art::kInk));
+    Object* line = Line(scoreGroup, Box::At({0.5f, 0.5f}, {0, -52}, {90, 6}), art::kInk);
+    line->GetComponent<engine::ui::Image>()->SetColor(art::kInk.WithAlpha(0));
     Hidden(kit::Words("Distance", scoreGroup, Box::At({0.5f, 0.5f}, {0, -78}, {300, 36}), "HEIGHT", 26,
-                      art::kPaper));
+                      art::kInk));
     Object* levelGroup = kit::Node("Level", top, Box::At({0.5f, 1}, {0, -225}, {300, 80}));
     engine::ui::Text* lvl = Hidden(
-        kit::Words("LVL", levelGroup, Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, art::kPaper));
-    Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kPaper);
-    levelLine->GetComponent<engine::ui::Image>()->SetColor(art::kPaper.WithAlpha(0));
+        kit::Words("LVL", levelGroup, Box::At({0.5f, 0.5f}, {0, 12}, {300, 44}), "0 /25", 34, art::kInk));
+    Object* levelLine = Line(levelGroup, Box::At({0.5f, 0.5f}, {0, -14}, {60, 4}), art::kInk);
+    levelLine->GetComponent<engine::ui::Image>()->SetColor(art::kInk.WithAlpha(0));
     Hidden(kit::Words("Level", levelGroup, Box::At({0.5f, 0.5f}, {0, -34}, {300, 30}), "SECTION", 22,
-                      art::kPaper));
+                      art::kInk));
     score.scoreObject = scoreGroup;
     score.levelObject = levelGroup;
     score.levelText = lvl;
@@ -78,8 +82,8 @@ Object* BuildTop(Object* safe, ScoreController& score) {
 
 void BuildTitle(Object* safe, GameUIController& ui) {
     Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.82f}, {0, 0}, {700, 150}));
-    kit::Label(logo, "FLOATARA", 112, art::kAccentDark);
-    // The level select of the debug build hides behind the title.
+    // The level select of the debug build hides behind the title, which takes the touch for it.
+    kit::Label(logo, "FLOATARA", 112, art::kAccentDark)->SetRaycastTarget(true);
     kit::Clickable(logo, Style(), [] {
         if (GameUIController* ui = GameUIController::Instance())
             if (ui->debug) ui->debug->SetActive(!ui->debug->ActiveSelf());
@@ -196,6 +200,14 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
     ui.musicButton = music;
 
     BuildDebug(safe, ui);
+    // On screens wider than the reference (3:4 tablets) the canvas keeps its width and loses height:
+    // the title, the results and the start button shrink with it about their places, so they keep
+    // clear of each other.
+    float height = kCanvasReference.x * static_cast<float>(engine::Screen::Height()) /
+                   static_cast<float>(std::max(1, engine::Screen::Width()));
+    float fit = std::min(1.0f, height / kCanvasReference.y);
+    for (Object* o : {ui.logo.get(), ui.logoUI.get(), ui.restart.get(), start, ui.debug.get()})
+        o->transform().SetLocalScale(glm::vec3(fit));
     BuildOffer(canvas, ui);
 
     Object* flash = kit::Fill("Flash", canvas);

@@ -19,6 +19,7 @@
 #include "games/floatara/obstacles/level9.h"
 #include "games/floatara/obstacles/randomizer.h"
 #include "games/floatara/obstacles/repeater.h"
+#include "games/floatara/obstacles/rope.h"
 #include "games/floatara/obstacles/start_values.h"
 #include "games/floatara/scene/art.h"
 
@@ -28,6 +29,8 @@ namespace {
 using engine::Object;
 
 constexpr float kCornerShare = 0.18f;
+constexpr float kPinRadius = 0.14f;
+constexpr float kPinMass = 2;
 
 std::shared_ptr<engine::Sprite> ShapeSprite(ObstacleShape shape, glm::vec2 size) {
     switch (shape) {
@@ -99,11 +102,11 @@ Object* BuildObstacle(Object* parent, const ObstacleSpec& desc) {
     return o;
 }
 
-// The point a swinging block hangs from: it falls with the section and is not pushed by anything.
+// The point a swinging block hangs from, with the rope drawn to the block.
 void HangFromPivot(Object* parent, Object* block, const ObstacleSpec& desc) {
     Object* pivot = Object::Create("Pivot", parent);
     pivot->transform().SetLocalPosition({desc.pivot->x, desc.pivot->y, 0});
-    art::AddSprite(pivot, "Pin", engine::Sprite::Circle(0.28f), art::kInk, {0, 0, -0.02f},
+    art::AddSprite(pivot, "Pin", engine::Sprite::Circle(2 * kPinRadius), art::kInk, {0, 0, -0.02f},
                    art::order::kObstacle + 1);
     glm::vec2 arm = desc.position - *desc.pivot;
     float length = glm::length(arm);
@@ -112,11 +115,18 @@ void HangFromPivot(Object* parent, Object* block, const ObstacleSpec& desc) {
             pivot, "Rope", engine::Sprite::Rect({0.08f, length}), art::kObstacle.WithAlpha(0.85f),
             {arm.x / 2, arm.y / 2, 0.01f}, art::order::kObstacle - 1);
         rope->object().transform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(-arm.x, arm.y))});
+        auto* follow = rope->object().AddComponent<Rope>();
+        follow->block = block;
+        follow->drawnLength = length;
     }
-    engine::Body2D* body = AddBody(pivot, 0, 1);
-    body->SetType(engine::BodyType2D::Kinematic);
+    // The pin floats: its weight cancels the block's, so the pair falls with the section, and the
+    // shield pushes the whole pendulum aside as it pushes anything else. Touching it is harmless.
+    engine::Body2D* body = AddBody(pivot, -desc.bodyGravity * desc.bodyMass / kPinMass, kPinMass);
+    body->SetFreezeRotation(true);
+    pivot->AddComponent<engine::CircleCollider2D>()->SetRadius(kPinRadius);
     ObstacleSpec fall;
     fall.velocity = desc.velocity;
+    fall.locked = true;
     AddStartValues(pivot, fall);
     pivot->AddComponent<Destroyer>();
     auto* hinge = block->AddComponent<engine::HingeJoint2D>();

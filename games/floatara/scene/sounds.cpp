@@ -27,7 +27,7 @@ std::shared_ptr<engine::AudioClip> BuildPop() {
         .Noise(0.12f, 2500, engine::Envelope::Decaying(0.12f, 0.001f))
         .Layer(engine::ClipSynth().Sweep(engine::Waveform::Sine, 600, 140, 0.1f,
                                          engine::Envelope::Decaying(0.1f)));
-    return pop.Build("floatara_pop", 0.8f);
+    return pop.Build("floatara_pop", 0.55f);
 }
 
 }  // namespace

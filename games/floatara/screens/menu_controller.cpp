@@ -25,8 +25,8 @@ void SetText(const engine::Ref<engine::Object>& o, const std::string& text) {
 void MenuController::init() {
     engine::Time::SetFixedDeltaTime(QuilloUtils::defaultTimescale);
     engine::Time::SetTimeScale(1);
-    SetText(attemptText, "ATTEMPT " + std::to_string(PrefsManager::getAttempt()));
-    SetText(bestText, std::to_string(PrefsManager::getBest()));
+    SetText(attemptText, "ATTEMPT " + ShortCount(PrefsManager::getAttempt()));
+    SetText(bestText, ShortCount(PrefsManager::getBest()));
     SetText(scoreText, FormatF0(ScoreController::score));
     if (musicButton)
         if (auto* image = musicButton->GetComponent<engine::ui::Image>())

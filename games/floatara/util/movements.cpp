@@ -1,6 +1,9 @@
 #include "games/floatara/util/movements.h"
 
+#include <algorithm>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -18,17 +21,64 @@ engine::Routine DelayRoutine(Movements::Execute func, float time) {
     if (func) func();
 }
 
-template <class Target>
-engine::Routine FadeRoutine(Target target, float animTime, float maxAlpha, float minAlpha, bool in) {
+// One sprite, UI image or UI text whose alpha a fade drives, with the alpha it starts from.
+class Faded {
+public:
+    template <class C>
+    explicit Faded(C* component) : ref_(engine::Ref<C>(component)), from_(component->GetColor().a) {}
+
+    float from() const { return from_; }
+    bool alive() const {
+        return std::visit([](const auto& ref) { return static_cast<bool>(ref); }, ref_);
+    }
+    void write(float alpha) const {
+        std::visit(
+            [alpha](const auto& ref) {
+                if (ref) QuilloUtils::changeAlpha(*ref.get(), alpha);
+            },
+            ref_);
+    }
+
+private:
+    std::variant<engine::Ref<engine::SpriteRenderer>, engine::Ref<engine::ui::Image>,
+                 engine::Ref<engine::ui::Text>>
+        ref_;
+    float from_;
+};
+
+// Each target from its own alpha to `to`.
+engine::Routine FadeRoutine(std::vector<Faded> targets, float animTime, float to) {
+    auto alive = [&] {
+        return std::any_of(targets.begin(), targets.end(), [](const Faded& f) { return f.alive(); });
+    };
     float t = 0;
     while (t <= animTime) {
-        if (!target.alive()) co_return;
+        if (!alive()) co_return;
         float part = animTime > 0 ? t / animTime : 0.0f;
-        target.write(minAlpha + (in ? part : 1 - part) * (maxAlpha - minAlpha));
+        for (const Faded& f : targets) f.write(f.from() + part * (to - f.from()));
         t += engine::Time::DeltaTime();
         co_await engine::WaitFrame();
     }
-    if (target.alive()) target.write(in ? maxAlpha : minAlpha);
+    for (const Faded& f : targets) f.write(to);
+}
+
+// What the object forms fade: the object's sprite, else its UI image, else its UI text.
+std::optional<Faded> OwnFaded(engine::Object& obj) {
+    if (auto* s = obj.GetComponent<engine::SpriteRenderer>()) return Faded(s);
+    if (auto* i = obj.GetComponent<engine::ui::Image>()) return Faded(i);
+    if (auto* t = obj.GetComponent<engine::ui::Text>()) return Faded(t);
+    return std::nullopt;
+}
+
+// A group with none of its own: what its children show, each child by the same rule.
+void CollectChildren(engine::Object& obj, std::vector<Faded>& out) {
+    for (int i = 0; i < obj.transform().ChildCount(); ++i) {
+        engine::Object& child = obj.transform().GetChild(i)->object();
+        if (std::optional<Faded> f = OwnFaded(child))
+            out.push_back(*f);
+        else
+            CollectChildren(child, out);
+    }
 }
 
 engine::Routine MoveRoutine(engine::Ref<engine::Object> obj, glm::vec3 start, glm::vec3 end, float animTime) {
@@ -54,15 +104,26 @@ engine::Routine TimedRoutine(Movements::MoveFunc func, float animTime) {
     func(1, MoveState::END);
 }
 
+engine::RoutineHandle Fade(Movements& movements, std::vector<Faded> targets, float time, float to) {
+    if (targets.empty()) return {};
+    return movements.StartRoutine(FadeRoutine(std::move(targets), time, to));
+}
+
 template <class C>
-auto AlphaTargetFor(C* component) {
-    engine::Ref<C> ref(component);
-    struct {
-        engine::Ref<C> ref;
-        bool alive() const { return static_cast<bool>(ref); }
-        void write(float a) const { QuilloUtils::changeAlpha(*ref.get(), a); }
-    } target{ref};
-    return target;
+engine::RoutineHandle FadeOne(Movements& movements, C* component, float time, float to) {
+    if (!component) return {};
+    return Fade(movements, {Faded(component)}, time, to);
+}
+
+engine::RoutineHandle FadeObject(Movements& movements, engine::Object* obj, float time, float to) {
+    if (!obj) return {};
+    std::vector<Faded> targets;
+    if (std::optional<Faded> own = OwnFaded(*obj))
+        targets.push_back(*own);
+    else
+        CollectChildren(*obj, targets);
+    if (targets.empty()) engine::Log::Warning("Nothing to fade on " + obj->Path());
+    return Fade(movements, std::move(targets), time, to);
 }
 
 }  // namespace
@@ -76,46 +137,30 @@ void Movements::executeWithDelay(Execute func, float time) {
 }
 
 engine::RoutineHandle Movements::startFadeIn(engine::SpriteRenderer* sprite, float time, float max) {
-    if (!sprite) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(sprite), time, max, sprite->GetColor().a, true));
+    return FadeOne(*this, sprite, time, max);
 }
 engine::RoutineHandle Movements::startFadeOut(engine::SpriteRenderer* sprite, float time, float min) {
-    if (!sprite) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(sprite), time, sprite->GetColor().a, min, false));
+    return FadeOne(*this, sprite, time, min);
 }
 engine::RoutineHandle Movements::startFadeIn(engine::ui::Image* image, float time, float max) {
-    if (!image) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(image), time, max, image->GetColor().a, true));
+    return FadeOne(*this, image, time, max);
 }
 engine::RoutineHandle Movements::startFadeOut(engine::ui::Image* image, float time, float min) {
-    if (!image) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(image), time, image->GetColor().a, min, false));
+    return FadeOne(*this, image, time, min);
 }
 engine::RoutineHandle Movements::startFadeIn(engine::ui::Text* text, float time, float max) {
-    if (!text) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(text), time, max, text->GetColor().a, true));
+    return FadeOne(*this, text, time, max);
 }
 engine::RoutineHandle Movements::startFadeOut(engine::ui::Text* text, float time, float min) {
-    if (!text) return {};
-    return StartRoutine(FadeRoutine(AlphaTargetFor(text), time, text->GetColor().a, min, false));
+    return FadeOne(*this, text, time, min);
 }
 
 engine::RoutineHandle Movements::startFadeIn(engine::Object* obj, float time, float max) {
-    if (!obj) return {};
-    if (auto* s = obj->GetComponent<engine::SpriteRenderer>()) return startFadeIn(s, time, max);
-    if (auto* i = obj->GetComponent<engine::ui::Image>()) return startFadeIn(i, time, max);
-    if (auto* t = obj->GetComponent<engine::ui::Text>()) return startFadeIn(t, time, max);
-    engine::Log::Warning("Nothing to fade on " + obj->Path());
-    return {};
+    return FadeObject(*this, obj, time, max);
 }
 
 engine::RoutineHandle Movements::startFadeOut(engine::Object* obj, float time, float min) {
-    if (!obj) return {};
-    if (auto* s = obj->GetComponent<engine::SpriteRenderer>()) return startFadeOut(s, time, min);
-    if (auto* i = obj->GetComponent<engine::ui::Image>()) return startFadeOut(i, time, min);
-    if (auto* t = obj->GetComponent<engine::ui::Text>()) return startFadeOut(t, time, min);
-    engine::Log::Warning("Nothing to fade on " + obj->Path());
-    return {};
+    return FadeObject(*this, obj, time, min);
 }
 
 void Movements::move(engine::Object* obj, glm::vec3 start, glm::vec3 end, float animTime) {

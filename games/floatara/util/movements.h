@@ -33,8 +33,10 @@ public:
 
     void executeWithDelay(Execute func, float time);
 
-    // The object forms use the object's sprite, else its UI image, else its UI text; an object with
-    // none of them is logged and gets an empty handle.
+    // The object forms use the object's sprite, else its UI image, else its UI text; a group with
+    // none of them fades what its children show by the same rule, together under one handle. Each
+    // part starts from its own alpha. An object with nothing to fade is logged and gets an empty
+    // handle.
     engine::RoutineHandle startFadeIn(engine::Object* obj, float time, float max);
     engine::RoutineHandle startFadeOut(engine::Object* obj, float time, float min);
     engine::RoutineHandle startFadeIn(engine::SpriteRenderer* sprite, float time, float max);

@@ -1,8 +1,10 @@
 #include "games/skyhoop/challenges/challenge_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -33,6 +35,34 @@ float Number(const pugi::xml_node& node) {
     return ChallengeParser::ParseNumber(Value(node), node.name());
 }
 
+// The physics a course can still be flown with: a time scale far from 1 runs the frame loop dry or
+// stops the clock, a scroll speed of 0 or less never reaches the finish, and a huge pull or flap
+// throws the ball out of every number.
+struct Bounds {
+    float low, high;
+};
+
+const Bounds* PhysicsBounds(const std::string& name) {
+    static const Bounds timeScale{0.25f, 4}, scrollSpeed{0.5f, 50}, pull{-500, 500};
+    if (name == "timeScale") return &timeScale;
+    if (name == "scrollSpeed") return &scrollSpeed;
+    if (name == "gravity" || name == "flapForce") return &pull;
+    return nullptr;
+}
+
+// A physics rule or trigger, brought within its bounds with a log line.
+float PhysicsNumber(const pugi::xml_node& node) {
+    float value = Number(node);
+    const Bounds* bounds = PhysicsBounds(node.name());
+    if (!bounds || (value >= bounds->low && value <= bounds->high)) return value;
+    float bounded = std::clamp(value, bounds->low, bounds->high);
+    std::ostringstream line;
+    line << "ChallengeParser: <" << node.name() << "> value " << Value(node) << " is outside " << bounds->low
+         << ".." << bounds->high << "; " << bounded << " is used";
+    engine::Log::Warning(line.str());
+    return bounded;
+}
+
 bool Flag(const pugi::xml_node& node) {
     return Value(node) == "true";
 }
@@ -47,13 +77,13 @@ Challenge::MirrorMode Mirror(const std::string& word) {
 void ReadRule(Challenge& c, const pugi::xml_node& node) {
     std::string name = node.name();
     if (name == "scrollSpeed")
-        c.defaultScrollSpeed = Number(node);
+        c.defaultScrollSpeed = PhysicsNumber(node);
     else if (name == "gravity")
-        c.defaultGravity = Number(node);
+        c.defaultGravity = PhysicsNumber(node);
     else if (name == "flapForce")
-        c.defaultFlapForce = Number(node);
+        c.defaultFlapForce = PhysicsNumber(node);
     else if (name == "timeScale")
-        c.defaultTimeScale = Number(node);
+        c.defaultTimeScale = PhysicsNumber(node);
     else if (name == "finishDistance")
         c.finishDistance = Number(node);
     else if (name == "description")
@@ -134,7 +164,7 @@ AbstractHoop ChallengeParser::LoadHoop(const pugi::xml_node& node) {
         else if (name == "fromRight")
             hoop.fromRight = Flag(child);
         else if (name == "scrollSpeed" || name == "flapForce" || name == "gravity" || name == "timeScale")
-            hoop.AddTrigger({name, Number(child)});
+            hoop.AddTrigger({name, PhysicsNumber(child)});
     }
     return hoop;
 }
@@ -150,8 +180,15 @@ void ChallengeParser::BuildChallenges(const pugi::xml_node& root) {
         } catch (const std::out_of_range&) {
             continue;
         }
+        int hoops = 0;
         for (pugi::xml_node rule : node.children()) {
             if (rule.type() != pugi::node_element) continue;
+            if (std::strcmp(rule.name(), "hoop") == 0 && ++hoops > kMaxHoops) {
+                if (hoops == kMaxHoops + 1)
+                    engine::Log::Warning("ChallengeParser: challenge " + std::to_string(k) + " has more than " +
+                                         std::to_string(kMaxHoops) + " hoops; the rest are left out");
+                continue;
+            }
             try {
                 ReadRule(*challenge, rule);
             } catch (const BadValue& e) {

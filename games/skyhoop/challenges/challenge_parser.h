@@ -1,7 +1,9 @@
 #pragma once
 // Reads the challenge list (the XML text resource "skyhoop/challenges") into the registered
 // challenges: the k-th "challenge" element fills the challenge named "Challenge k". Every value sits
-// in an attribute named "value"; numbers use a point whatever the locale.
+// in an attribute named "value"; numbers use a point whatever the locale. Time scale, scroll speed,
+// gravity and flap force (rules and hoop triggers alike) outside the bounds a course can be flown
+// with are logged and brought within them.
 
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,8 @@ class AbstractHoop;
 class ChallengeParser {
 public:
     static constexpr const char* kResource = "skyhoop/challenges";
+    // Hoops of one challenge past this are logged and left out: a course is built whole at its start.
+    static constexpr int kMaxHoops = 200;
 
     // A value the reader cannot use; the message names the element and the reason.
     class BadValue : public std::runtime_error {

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,6 +40,19 @@ public:
     engine::Ref<engine::SpriteRenderer> back;
     std::vector<engine::Ref<engine::Collider2D>> colliders;
     engine::Ref<engine::ParticleSystem> swishParticles;
+    // The net's picture: it shows and fades with the ring, at its own share of the ring's alpha.
+    engine::Ref<engine::SpriteRenderer> netSprite;
+    float netAlpha = 1;
+    // What makes the opening: the rims and the pass trigger between them.
+    std::vector<engine::Ref<engine::Object>> rims;
+    engine::Ref<engine::BoxCollider2D> point;
+
+    // Records the opening as built, at width 1; the template calls it once its parts are set.
+    void KeepOpening();
+    // The hoop's width: the net's x scale, and the opening the ball must pass with the ring drawn
+    // around it.
+    void SetWidth(float width);
+    float OpeningWidth() const;
 
 protected:
     void SetCollidersOn(bool on);
@@ -46,6 +60,11 @@ protected:
     void SetRingShown(bool shown);
     void SetDissolve(float rate);
     float FrontAlpha() const;
+
+private:
+    std::vector<float> rimX_;
+    glm::vec2 pointSize_{0.0f};
+    glm::vec3 frontScale_{1.0f}, backScale_{1.0f};
 };
 
 template <class T>

@@ -81,8 +81,7 @@ void Hoop<T>::SetRandom() {
     float k = std::min(Parameters::SampleParameter(Parameters::kHoopAngle), 1.0f);
     float tilt = HoopAngle(k, engine::Random::Value());
     if (hoop) hoop->transform().SetEulerAngles({0, 0, tilt});
-    if (net)
-        net->transform().SetLocalScale({Parameters::SampleParameter(Parameters::kHoopWidth), 0.5f, 0.5f});
+    SetWidth(Parameters::SampleParameter(Parameters::kHoopWidth));
     if (trigger) trigger->transform().SetLocalPosition({kTriggerDistance, 0, 0});
 }
 
@@ -90,7 +89,7 @@ template <class T>
 void Hoop<T>::SetFromAbstract(const AbstractHoop& a) {
     source = a;
     if (hoop) hoop->transform().SetEulerAngles({0, 0, a.angle});
-    if (net) net->transform().SetLocalScale({a.width, 0.5f, 0.5f});
+    SetWidth(a.width);
     if (trigger)
         trigger->transform().SetLocalPosition({a.fromRight ? -kTriggerDistance : kTriggerDistance, 0, 0});
 }

@@ -117,4 +117,12 @@ void HoopSpawner::OnPassHoop(int swish) {
     currentHoop = hoop->GetNext();
 }
 
+// The hoop the run ended on would stay live behind the menu; the others went back as they were passed.
+void HoopSpawner::OnBackToMenu() {
+    IHoop* missed = currentHoop.get();
+    if (!missed) return;
+    missed->Disable();
+    currentHoop = nullptr;
+}
+
 }  // namespace skyhoop

@@ -19,6 +19,7 @@ public:
 
     void OnNewGame(Challenge* challenge) override;
     void OnPassHoop(int swish) override;
+    void OnBackToMenu() override;
     void OnUpdate() override;
 
     IHoop* GetCurrentHoop() const { return currentHoop.get(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "engine/time/time.h"
 #include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/data/data.h"
@@ -11,6 +12,11 @@ namespace {
 
 float GameClock() {
     return engine::Time::TimeSinceStartup();
+}
+
+// Counters stop at the largest int instead of wrapping to negative counts.
+void Increment(int& counter, int by = 1) {
+    counter = engine::SaturatingAdd(counter, by);
 }
 
 }  // namespace
@@ -40,10 +46,10 @@ void Stats::OnNewGame(Challenge* challenge) {
     currentTimePlayed = GameClock();
     segmentOpen = true;
     if (!challenge) {
-        ++gamesPlayed;
+        Increment(gamesPlayed);
         Data::SaveInt("Games Played", gamesPlayed);
     } else {
-        ++challengesPlayed;
+        Increment(challengesPlayed);
         Data::SaveInt("Challenges Played", challengesPlayed);
     }
 }
@@ -51,22 +57,22 @@ void Stats::OnNewGame(Challenge* challenge) {
 void Stats::OnPassHoop(int swish) {
     if (swish < 2) {
         multiplicator = 1;
-        score += 1;
+        Increment(score);
         swishStreak = 0;
-        ++nonSwishStreak;
+        Increment(nonSwishStreak);
         highestNonSwishStreak = std::max(highestNonSwishStreak, nonSwishStreak);
     } else {
-        ++multiplicator;
-        score += multiplicator;
+        Increment(multiplicator);
+        Increment(score, multiplicator);
         nonSwishStreak = 0;
-        ++totalSwishes;
-        ++swishes;
-        ++swishStreak;
+        Increment(totalSwishes);
+        Increment(swishes);
+        Increment(swishStreak);
         highestSwishStreak = std::max(highestSwishStreak, swishStreak);
     }
-    ++totalHoopsPassed;
-    ++hoopsPassed;
-    if (Endless()) ++totalHoopsInEndless;
+    Increment(totalHoopsPassed);
+    Increment(hoopsPassed);
+    if (Endless()) Increment(totalHoopsInEndless);
 }
 
 void Stats::OnGameOver(GameOverType /*type*/) {
@@ -89,7 +95,7 @@ void Stats::OnGameOver(GameOverType /*type*/) {
 void Stats::OnContinue() {
     currentTimePlayed = GameClock();
     segmentOpen = true;
-    ++secondChances;
+    Increment(secondChances);
     Data::SaveInt("Second Chances", secondChances);
 }
 

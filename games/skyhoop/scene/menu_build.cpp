@@ -63,11 +63,16 @@ void BuildCelebration(Object* main, engine::ui::Text* bestText) {
     sounds::Source(badge, sounds::Success(), 0.8f);
     auto* celebration = badge->AddComponent<BestScoreAnimation>();
     celebration->bestScoreText = bestText;
-    // Confetti drawn over the menu, popping in turn.
+    // Confetti drawn over the menu, popping in turn. They ride on the camera, which rests wherever
+    // the run ended.
+    // They crown the badge, clear of the title.
     const engine::Color colours[] = {art::kBall, art::kAccent, engine::Color::FromHex(0x7DE0FF)};
+    const glm::vec2 places[] = {{-3.2f, 3.4f}, {0, 5}, {3.2f, 3.4f}};
+    Object* view = engine::FindWithTag("MainCamera");
+    glm::vec3 origin = view ? view->transform().Position() : glm::vec3(0);
     for (int k = 0; k < 3; ++k) {
-        Object* burst = Object::Create("Confetti" + std::to_string(k));
-        burst->transform().SetPosition({-3.0f + 3.0f * static_cast<float>(k), 6.5f, 0});
+        Object* burst = Object::Create("Confetti" + std::to_string(k), view);
+        burst->transform().SetPosition({origin.x + places[k].x, origin.y + places[k].y, 0});
         celebration->particles.emplace_back(
             art::AddBurst(burst, art::Burst{colours[k], 28, 6, 0.35f, 0.9f, -6}));
     }

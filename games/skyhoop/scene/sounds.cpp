@@ -17,7 +17,7 @@ std::shared_ptr<engine::AudioClip> Flap() {
     static auto clip = ClipSynth()
                            .Seed(11)
                            .NoiseSweep(0.12f, 900, 2400, Envelope{0.01f, 0.1f, 0.0f, 0.0f})
-                           .Build("flap", 0.3f);
+                           .Build("flap", 0.5f);
     return clip;
 }
 
@@ -25,7 +25,7 @@ std::shared_ptr<engine::AudioClip> Pass() {
     static auto clip = ClipSynth()
                            .Tone(Waveform::Sine, 784, 0.07f, Envelope::Decaying(0.07f))
                            .Tone(Waveform::Sine, 1175, 0.16f, Envelope::Decaying(0.16f))
-                           .Build("pass", 0.45f);
+                           .Build("pass", 0.55f);
     return clip;
 }
 
@@ -33,7 +33,7 @@ std::shared_ptr<engine::AudioClip> Bounce() {
     static auto clip = ClipSynth()
                            .Tone(Waveform::Triangle, 520, 0.12f, Envelope::Decaying(0.12f))
                            .Layer(ClipSynth().Seed(12).Noise(0.03f, 3000, Envelope::Decaying(0.03f), 0.5f))
-                           .Build("bounce", 0.45f);
+                           .Build("bounce", 0.6f);
     return clip;
 }
 
@@ -79,7 +79,7 @@ std::shared_ptr<engine::AudioClip> Whistle() {
     static auto clip = ClipSynth()
                            .Sweep(Waveform::Sine, 1400, 2100, 0.12f, Envelope::Decaying(0.12f))
                            .Tone(Waveform::Sine, 2100, 0.2f, Envelope::Decaying(0.2f))
-                           .Build("whistle", 0.35f);
+                           .Build("whistle", 0.5f);
     return clip;
 }
 

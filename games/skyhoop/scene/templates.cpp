@@ -52,16 +52,20 @@ T* BuildHoopParts(Object* root, Object* ringParent) {
         Object* rim = Child(ring, side < 0 ? "RimLeft" : "RimRight", {side * (kRingWidth / 2 - 0.05f), 0, 0});
         Collider<engine::CircleCollider2D>(rim, "Hoop", false)->SetRadius(kRimRadius);
         hoop->colliders.push_back(rim->GetComponent<engine::Collider2D>());
+        hoop->rims.emplace_back(rim);
     }
     Object* point = Child(ring, "Point");
-    Collider<engine::BoxCollider2D>(point, "Point", true)->SetSize({kRingWidth - 4 * kRimRadius, 0.2f});
+    hoop->point = Collider<engine::BoxCollider2D>(point, "Point", true);
+    hoop->point->SetSize({kRingWidth - 4 * kRimRadius, 0.2f});
     hoop->colliders.push_back(point->GetComponent<engine::Collider2D>());
 
     Object* net = Child(ring, "Net", {0, -0.05f, 0});
     hoop->net = net;
-    art::AddSprite(net, "Mesh",
-                   engine::Sprite::Polygon({{-1.15f, 0}, {1.15f, 0}, {0.6f, -2.2f}, {-0.6f, -2.2f}}),
-                   art::kNet, {0, 0, 0}, art::order::kNet);
+    hoop->netSprite = art::AddSprite(
+        net, "Mesh", engine::Sprite::Polygon({{-1.15f, 0}, {1.15f, 0}, {0.6f, -2.2f}, {-0.6f, -2.2f}}),
+        art::kNet, {0, 0, 0}, art::order::kNet);
+    hoop->netAlpha = art::kNet.a;
+    hoop->KeepOpening();
     Object* sparkle = Child(net, "Swish");
     auto* particles = art::AddBurst(sparkle, {engine::Color::White(), 18, 5, 0.22f, 0.45f, 0});
     particles->Main().playOnEnable = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The sound toggle. Every sound button shows the same state; sound on sets the host's master volume
-// to 0.05, off to 0, and the choice is stored under "Audio On". The volume is host-wide and stays
-// in force after the game is left.
+// to full, off to 0, and the choice is stored under "Audio On". The volume is host-wide and stays
+// in force after the game is left. The game's clips carry their own levels, so full volume is
+// what keeps them at the house level and beside the other games'.
 
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace skyhoop {
 class SoundButton : public engine::Component {
 public:
     static constexpr const char* kAudioOn = "Audio On";
-    static constexpr float kOnVolume = 0.05f;
+    static constexpr float kOnVolume = 1;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -12,6 +12,19 @@ namespace twistpath {
 
 namespace {
 
+// Bounds of what a hand-placed wall may ask for. Past them an arc would split into halves for ever,
+// a ring would make billions of pieces, and chord lengths would leave every number.
+constexpr float kMaxRadius = 100;
+constexpr float kMaxAngle = 360;
+constexpr int kMaxChords = 360;
+
+bool IsRadius(float v) {
+    return v >= 0 && v <= kMaxRadius;
+}
+bool IsAngle(float v) {
+    return v >= -kMaxAngle && v <= kMaxAngle;
+}
+
 std::optional<HandWall> ParseWall(std::istringstream& in) {
     std::string kind;
     HandWall wall;
@@ -20,17 +33,20 @@ std::optional<HandWall> ParseWall(std::istringstream& in) {
     if (kind == "ring") {
         wall.kind = HandWall::Kind::Ring;
         int chords = 0;
-        if (!(in >> wall.a >> chords) || !finite(wall.a) || chords <= 0) return std::nullopt;
+        if (!(in >> wall.a >> chords) || !IsRadius(wall.a) || chords <= 0 || chords > kMaxChords)
+            return std::nullopt;
         wall.b = static_cast<float>(chords);
         int gap = 0;
         while (in >> gap) wall.gaps.push_back(gap);
     } else if (kind == "arc") {
         wall.kind = HandWall::Kind::Arc;
-        if (!(in >> wall.a >> wall.b >> wall.c) || !finite(wall.a) || !finite(wall.b) || !finite(wall.c))
+        if (!(in >> wall.a >> wall.b >> wall.c) || !IsRadius(wall.a) || !IsAngle(wall.b) || !IsAngle(wall.c))
             return std::nullopt;
+        // An arc that wraps through 0 runs from its start to 360 and on from 0 to its end.
+        if (wall.b > wall.c && wall.c < 0) return std::nullopt;
     } else if (kind == "radial") {
         wall.kind = HandWall::Kind::Radial;
-        if (!(in >> wall.a >> wall.b >> wall.c) || !finite(wall.a) || !finite(wall.b) || !finite(wall.c))
+        if (!(in >> wall.a >> wall.b >> wall.c) || !IsRadius(wall.a) || !IsRadius(wall.b) || !finite(wall.c))
             return std::nullopt;
         float depth = 0;
         if (in >> depth) {

@@ -23,7 +23,9 @@ class HandLevels {
 public:
     static constexpr const char* kResource = "twistpath/hand_levels";
 
-    // Lines that do not parse are logged and left out; the rest still builds.
+    // Lines that do not parse, or that ask for more than a maze can hold (a radius outside 0..100, an
+    // arc angle outside -360..360, an arc wrapping through 0 that ends below it, more than 360 ring
+    // chords), are logged and left out; the rest still builds.
     static HandLevels Parse(std::string_view text);
     // Loads the resource; a missing one is logged and gives empty walls.
     static HandLevels Load();

@@ -1,7 +1,10 @@
 #include "games/twistpath/play/game_mgr.h"
 
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
@@ -50,7 +53,9 @@ void GameMgr::Init() {
     if (auto* popups = wiring_.scoreIncrementDisplayMgr.get()) popups->Init();
     if (Pool* pool = wiring_.ballsPool.get()) pool->Init();
     isInTransition_ = false;
-    isActive_ = true;
+    // Active only once every maze is built: a level that fails to build must not play itself out as
+    // cleared, nor advance the stored level.
+    isActive_ = false;
     isStarted_ = false;
     LevelMgr* levels = wiring_.levelMgr.get();
     if (levels) levels->Init();
@@ -63,7 +68,13 @@ void GameMgr::Init() {
     for (int i = 0; i < kMazes; ++i) {
         Maze* maze = wiring_.mazes[i].get();
         if (!maze) continue;
-        maze->Init(level, i);
+        try {
+            maze->Init(level, i);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Twistpath: level " + std::to_string(level) + " sub-level " + std::to_string(i) +
+                               " could not be built (" + e.what() + "); it is not played");
+            return;
+        }
         if (i == 0) {
             maze->GenerateBalls();
             maze->SetTargetXRotation(0, true);
@@ -77,6 +88,7 @@ void GameMgr::Init() {
         keeper->transform().SetPosition({0, 0, 0});
     }
     PlaceCamera(Transition::CameraAt(0));
+    isActive_ = true;
 }
 
 void GameMgr::HandleDelta(float delta) {

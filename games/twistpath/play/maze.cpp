@@ -50,7 +50,7 @@ void Maze::Init(int level, int subLevel) {
 }
 
 void Maze::GenerateLevel(int level, int subLevel) {
-    layout_ = twistpath::GenerateLevel(level, subLevel, HandLevels::Shared(), draws_);
+    layout_ = twistpath::GenerateLevel(level, subLevel, HandLevels::Shared(), *draws_);
     Pool* parts = wiring_.mazeParts.get();
     if (!parts) return;
     for (const WallPiece& piece : layout_.pieces) {

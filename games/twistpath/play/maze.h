@@ -36,6 +36,9 @@ public:
     };
     void Wire(Wiring wiring) { wiring_ = std::move(wiring); }
     void WireScoring(LevelMgr* levelMgr, ScoreIncrementDisplayMgr* popups);
+    // The layout's draws come from the maze's own seeded source unless another is given (it must
+    // outlive the maze); none goes back to the maze's own.
+    void UseDraws(DrawSource* draws) { draws_ = draws ? draws : &seededDraws_; }
 
     void Init(int level, int subLevel);
     void SetTargetXRotation(float value, bool isImmediate);
@@ -70,7 +73,8 @@ private:
 
     Wiring wiring_;
     LevelLayout layout_;
-    SeededDraws draws_;
+    SeededDraws seededDraws_;
+    DrawSource* draws_ = &seededDraws_;
     std::vector<engine::Ref<TwistpathBall>> ballsList_;
     std::vector<engine::Ref<TwistpathBall>> inside_;  // the exit scan's buffer
     float currentRotation_ = 0;

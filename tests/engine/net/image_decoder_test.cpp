@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/net/image_structure.h"
+
 #include "image_fixture.h"
 
 namespace engine {
@@ -60,6 +64,53 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedInput) {
         EXPECT_FALSE(DecodeImage(AsBytes(c.bytes), c.limits, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// Shapes the packaged decoder mishandles (it writes past its tables, copies from a null buffer or
+// reserves gigabytes) are refused before it sees them.
+TEST(ImageDecoderTest, RefusesStructureTheDecoderWouldMishandle) {
+    using testing_net::PngChunk;
+    std::array<uint8_t, 16> overfull{};
+    overfull.fill(255);
+    for (size_t i = 0; i < 8; ++i) overfull[i] = 0;
+    const std::string iend = PngChunk("IEND", "");
+    const std::string claimsTooMuch =
+        testing_net::PngHeaderThen(PngChunk("IDAT", std::string(576, 'x'), 0x7FFFFF00u) + iend);
+    ASSERT_EQ(claimsTooMuch.size(), 633u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"huffman counts 0 x 8 and 255 x 8", testing_net::JpegWithHuffmanCounts(overfull), "huffman table counts"},
+        {"empty first IDAT", testing_net::PngWithChunksAfterHeader(16, 16, PngChunk("IDAT", "")), "empty"},
+        {"IDAT claiming more than the file holds", claimsTooMuch, "claims"},
+        {"JPEG segment longer than the file", std::string("\xFF\xD8\xFF\xE0\x40\x00JFIF", 10), "claims"},
+        {"PNG without its end", testing_net::MakePng(4, 4).substr(0, 33), "IEND"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(DecodeImage(AsBytes(c.bytes), {}, &error)) << c.name;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(ImageDecoderTest, SoundStructureAtTheLimitsStillDecodes) {
+    using testing_net::PngChunk;
+    // 256 codes fill a table exactly; an empty IDAT after the first is harmless.
+    std::array<uint8_t, 16> full{};
+    full[7] = 255;
+    full[8] = 1;
+    std::string error;
+    EXPECT_TRUE(CheckImageStructure(AsBytes(testing_net::JpegWithHuffmanCounts(full)), &error)) << error;
+    std::string png = testing_net::MakePng(6, 5);
+    const size_t iendAt = png.size() - 12;
+    png.insert(iendAt, PngChunk("IDAT", ""));
+    const auto image = DecodeImage(AsBytes(png), {}, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 6);
+    EXPECT_TRUE(DecodeImage(AsBytes(testing_net::MakeJpeg(40, 24)), {}, &error)) << error;
 }
 
 TEST(ImageDecoderTest, APictureLargerThanTheFitSideIsScaledDownKeepingItsShape) {

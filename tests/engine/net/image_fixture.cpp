@@ -40,4 +40,41 @@ std::string MakeJpeg(int width, int height) {
     return jpeg;
 }
 
+namespace {
+
+constexpr size_t kSignatureAndHeader = 8 + 25;
+
+std::string Big32(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+}  // namespace
+
+std::string PngChunk(const std::string& type, const std::string& data, std::optional<uint32_t> claimedLength) {
+    return Big32(claimedLength.value_or(static_cast<uint32_t>(data.size()))) + type + data + Big32(0);
+}
+
+std::string PngWithChunksAfterHeader(int width, int height, const std::string& chunks) {
+    const std::string png = MakePng(width, height);
+    return png.substr(0, kSignatureAndHeader) + chunks + png.substr(kSignatureAndHeader);
+}
+
+std::string PngHeaderThen(const std::string& rest) {
+    return MakePng(4, 4).substr(0, kSignatureAndHeader) + rest;
+}
+
+std::string JpegWithHuffmanCounts(const std::array<uint8_t, 16>& counts) {
+    std::string table(1, '\x00');  // DC table 0
+    size_t codes = 0;
+    for (uint8_t count : counts) {
+        table += static_cast<char>(count);
+        codes += count;
+    }
+    table += std::string(codes, '\x01');
+    const size_t length = table.size() + 2;
+    return std::string("\xFF\xD8\xFF\xC4") + static_cast<char>(length >> 8) + static_cast<char>(length) + table +
+           "\xFF\xD9";
+}
+
 }  // namespace testing_net

@@ -100,6 +100,21 @@ TEST_F(PrefFileTest, AFailedCommitKeepsItsChangesAndRetries) {
     EXPECT_EQ(PrefStore::OpenFile(dir_.Path())->GetInt("score"), 10);
 }
 
+TEST_F(PrefFileTest, ChangesAStoreCannotWriteBeforeItClosesAreCountedInOneLine) {
+    auto store = PrefStore::OpenFile(dir_.Path());
+    auto locker = std::make_unique<RawConnection>(StoreFile());
+    locker->Exec("BEGIN IMMEDIATE");
+    LogCapture log;
+    store->SetInt("score", 10);
+    store->SetString("name", "ada");
+    store->CommitFrame();
+    store->DeleteKey("name");
+    store->SetInt("level", 3);
+    store.reset();
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "the first failure and the loss at closing";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "3 changes could not be stored"));
+}
+
 TEST_F(PrefFileTest, ACrashBetweenCommitsKeepsExactlyTheCommittedValues) {
     pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -256,6 +271,35 @@ TEST_F(PrefFileTest, AFileLockedByAnotherProcessIsLeftAlone) {
     locker.reset();
     EXPECT_TRUE(MovedAside(dir_.Path()).empty());
     EXPECT_EQ(PrefStore::OpenFile(dir_.Path())->GetInt("best"), 1);
+}
+
+// A store that cannot be opened at all may still hold the player's progress: it stays where it is,
+// untouched, and the run keeps its preferences in memory.
+TEST_F(PrefFileTest, AFileThatCannotBeOpenedIsLeftAloneAndPreferencesStayInMemory) {
+    PrefStore::OpenFile(dir_.Path())->SetInt("best", 7);
+    const std::string original = ReadBytes(StoreFile());
+    fs::permissions(StoreFile(), fs::perms::none);
+    fs::permissions(dir_.Path(), fs::perms::all);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Root opens any file: the run is made by a user the mode applies to.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        LogCapture log;
+        auto store = PrefStore::OpenFile(dir_.Path());
+        bool ok = store->File().empty() && log.Contains(LogLevel::Error, "in memory") && !log.Contains("corrupt");
+        store->SetInt("best", 9);
+        ok = ok && store->Save() && store->GetInt("best") == 9;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(StoreFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(MovedAside(dir_.Path()).empty());
+    EXPECT_EQ(ReadBytes(StoreFile()), original);
+    EXPECT_EQ(PrefStore::OpenFile(dir_.Path())->GetInt("best"), 7);
 }
 
 TEST_F(PrefFileTest, RowsOfTypesTheStoreDoesNotWriteAreSkipped) {

@@ -1,13 +1,16 @@
 // Frame time, time scale and the fixed-step accumulator.
 
+#include <atomic>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 #include "support/core_fixture.h"
 
@@ -141,6 +144,18 @@ TEST_F(TimeTest, ALongFrameRunsOnlyTheStepsOfTheMaximumDeltaTime) {
     EXPECT_EQ(counter->Calls("fixed"), 16u);  // 1/3 s of 0.02 s steps
 }
 
+// A time scale of 1e8 once made the first frame run for ever.
+TEST_F(TimeTest, AFrameRunsAtMostTheStepCapAndDropsTheRestOfItsTime) {
+    Probe* counter = StartedCounter();
+    Time::SetTimeScale(1e8f);
+    rt_.Step(1.0f / 60);
+    EXPECT_EQ(counter->Calls("fixed"), static_cast<size_t>(Runtime::kMaxFixedStepsPerFrame));
+    Time::SetTimeScale(1);
+    rt_.Step(0.03f);
+    EXPECT_EQ(counter->Calls("fixed"), static_cast<size_t>(Runtime::kMaxFixedStepsPerFrame) + 1)
+        << "the dropped time is not caught up later";
+}
+
 TEST_F(TimeTest, NegativeTimeScaleIsClampedToZero) {
     Time::SetTimeScale(-2);
     EXPECT_EQ(Time::TimeScale(), 0.0f);
@@ -151,6 +166,33 @@ TEST_F(TimeTest, NegativeTimeScaleIsClampedToZero) {
 
 namespace engine {
 namespace {
+
+TEST(GameTime, WorkersReadTheScaledTimeOfTheFrameUnderWay) {
+    {
+        Runtime rt;
+        Time::SetTimeScale(0.5f);
+        std::atomic<bool> stop = false;
+        std::atomic<bool> wentBack = false;
+        std::thread worker([&] {
+            float last = 0;
+            while (!stop) {
+                const float now = Time::GameTime();
+                if (now < last) wentBack = true;
+                last = now;
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            rt.Step(0.01f);
+            ASSERT_EQ(Time::GameTime(), Time::TimeSinceStartup());
+        }
+        stop = true;
+        worker.join();
+        EXPECT_FALSE(wentBack);
+        EXPECT_NEAR(Time::GameTime(), 1.0f, 1e-4f);
+    }
+    Runtime next;
+    EXPECT_EQ(Time::GameTime(), 0.0f) << "a new run starts its game time at 0";
+}
 
 TEST(FixedStepSetting, OutlivesTheRuntimeThatSetIt) {
     {

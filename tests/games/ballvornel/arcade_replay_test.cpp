@@ -1,5 +1,5 @@
-// The real executable, replayed from the launcher into BallVornel: a start tap, the swipes that roll
-// the ball through every shape of level 1, and back to the menu with BackMM.
+// The real executable, replayed from the launcher into BallVornel: a tap on the play field to start, the
+// swipes that roll the ball through every shape of level 1, and back to the menu with BackMM.
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ TEST_F(ArcadeReplay, FromTheLauncherSwipesClearTheFirstLevelAndBackMMReturns) {
     EXPECT_NE(inGame.find("\nPlayerBody1\tactive"), std::string::npos) << "a ball is in play";
     EXPECT_EQ(inGame.find("\nCanvas/IdleUI\tactive"), std::string::npos) << "the start menu has gone";
 
-    std::string cleared = RunArcade(common + " --frames 990 --dump-prefs --data-dir " + Dir("b"));
+    std::string cleared = RunArcade(common + " --frames 1320 --dump-prefs --data-dir " + Dir("b"));
     EXPECT_NE(cleared.find("levelballvornel\tint\t2"), std::string::npos) << "level 1 was cleared";
     EXPECT_NE(cleared.find("\nResultCanvas/Result\tactive"), std::string::npos) << "the result screen is up";
 
-    std::string back = RunArcade(common + " --frames 1380 --data-dir " + Dir("c"));
+    std::string back = RunArcade(common + " --frames 1700 --data-dir " + Dir("c"));
     EXPECT_EQ(back.rfind("MainMenu\n", 0), 0u) << back.substr(0, 200);
 }
 

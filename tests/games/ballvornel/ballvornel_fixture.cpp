@@ -36,7 +36,7 @@ namespace ballvornel::test {
 BallVornelTest::BallVornelTest(int level, int mapLevel, glm::ivec2 screen) {
     games_test::ResetHeadlessWorld(1);
     engine::Screen::SetWindowSize(screen.x, screen.y);
-    if (level > 0) engine::Prefs::SetInt(UserDataUtil::kLevelKey, level);
+    if (level != 0) engine::Prefs::SetInt(UserDataUtil::kLevelKey, level);
     engine::Clock::Set(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
     RegisterScenes();
     RegisterWithLauncher();

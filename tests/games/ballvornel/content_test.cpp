@@ -1,21 +1,25 @@
-// Every level text loads, names templates that exist, and lands the ball on each shape; the gem table
-// matches the gems the templates carry; the committed texts are what the generator writes.
+// Every level text loads, names templates that exist, and lands the ball on each shape; every shape can
+// be passed, flat and tilted, from its landing point into its goal hole; gems stand on the shapes; the
+// gem table matches the gems the templates carry; the committed texts are what the generator writes.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "ball_flood.h"
 #include "template_world.h"
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/raycast_hit.h"
 #include "engine/resources/resources.h"
@@ -34,6 +38,72 @@ namespace ballvornel {
 namespace {
 
 using ContentTest = test::TemplateWorldTest;
+using test::BallFlood;
+
+// Tilts under which a shape is flooded besides lying flat: each way a player leans it to roll the ball.
+const glm::vec3 kTilts[] = {{0, 0, 0}, {15, 0, 0}, {-15, 0, 0}, {0, 0, 15}, {0, 0, -15}};
+
+std::string Describe(glm::vec3 tilt) {
+    std::ostringstream s;
+    s << "tilted (" << tilt.x << ", " << tilt.z << ")";
+    return s.str();
+}
+
+// Why a ball landing on the kind cannot pass it, or empty when it can: from the landing point it rolls
+// into the goal hole flat and under every tilt, the hole lets it fall clear through, no goal volume
+// waits at the landing point, and every gem can be touched. On the level's last shape the goal floor
+// closes the hole as well: a ball dropped into the hole comes to rest on it inside the goal volume.
+// Floods are slow, so each answer is kept for the run.
+const std::string& Unpassable(const std::string& kind, bool goalShape, engine::Runtime& rt) {
+    static std::map<std::pair<std::string, bool>, std::string> answers;
+    auto known = answers.find({kind, goalShape});
+    if (known != answers.end()) return known->second;
+    std::string why = goalShape ? Unpassable(kind, false, rt) : "";
+    engine::Object* shape = StageBuilder::GenerateShape(kind, nullptr);
+    engine::Transform* floor = shape ? shape->transform().Find("container/GoalBottom") : nullptr;
+    engine::Transform* goal = shape ? shape->transform().Find("container/Goal") : nullptr;
+    if (!shape || !floor || !goal) {
+        why = "no template with a goal and its floor";
+    } else if (goalShape) {
+        shape->transform().SetPosition({0, -300, 0});
+        rt.Step(0.02f);
+        engine::RaycastHit hit;
+        glm::vec3 above = goal->Position() + glm::vec3(0, 1, 0);
+        if (!engine::Physics::SphereCast(above, kBallRadius, {0, -1, 0}, &hit, 3) ||
+            &hit.collider->object() != &floor->object()) {
+            why += "the goal floor does not catch the ball; ";
+        } else {
+            std::vector<engine::Collider*> touched =
+                engine::Physics::OverlapSphere(above + glm::vec3(0, -hit.distance, 0), kBallRadius,
+                                               engine::Physics::kAllLayers, engine::QueryTriggers::Include);
+            if (std::find(touched.begin(), touched.end(), goal->object().GetComponent<engine::Collider>()) ==
+                touched.end())
+                why += "a ball on the goal floor is outside the goal volume; ";
+        }
+    } else {
+        floor->object().SetActive(false);
+        shape->transform().SetPosition({0, -300, 0});
+        rt.Step(0.02f);
+        for (glm::vec3 tilt : kTilts) {
+            shape->transform().SetEulerAngles(tilt);
+            BallFlood flood(*shape, kBallRadius);
+            std::string at = " (" + Describe(tilt) + ")";
+            if (!flood.LandingFree())
+                why += "the landing point holds no ball" + at + "; ";
+            else if (flood.LandingTouchesGoal())
+                why += "a goal volume sits at the landing point" + at + "; ";
+            else if (!flood.ReachesGoal())
+                why += "the goal hole is out of reach" + at + "; ";
+            else if (!flood.FallsThroughGoal())
+                why += "the goal hole does not let the ball fall through" + at + "; ";
+            const std::vector<bool>& gems = flood.GemsReached();
+            for (size_t g = 0; g < gems.size(); ++g)
+                if (!gems[g]) why += "gem " + std::to_string(g) + " is out of reach" + at + "; ";
+        }
+    }
+    if (shape) engine::DestroyImmediate(shape);
+    return answers.emplace(std::make_pair(kind, goalShape), why).first->second;
+}
 
 TEST_F(ContentTest, TheCatalogueHasAtLeastTwelveKindsEachWithAGoalAFloorAndAFlagMarker) {
     EXPECT_GE(ShapeKinds().size(), 12u);
@@ -46,6 +116,23 @@ TEST_F(ContentTest, TheCatalogueHasAtLeastTwelveKindsEachWithAGoalAFloorAndAFlag
             EXPECT_NE(shape->transform().Find(part), nullptr) << kind.name << " " << part;
         EXPECT_EQ(static_cast<int>(shape->GetComponentsInChildren<Crystal>(true).size()), kind.gems)
             << kind.name;
+        engine::DestroyImmediate(shape);
+    }
+}
+
+// A gem stands on the top of its shape, not beside it in the air.
+TEST_F(ContentTest, EveryGemStandsOnTheTopOfItsShape) {
+    for (const ShapeKind& kind : ShapeKinds()) {
+        engine::Object* shape = StageBuilder::GenerateShape(kind.name, nullptr);
+        shape->transform().SetPosition({0, -200, 0});
+        rt_.Step(0.02f);
+        for (Crystal* gem : shape->GetComponentsInChildren<Crystal>(true)) {
+            engine::RaycastHit hit;
+            glm::vec3 at = gem->transform().Position();
+            ASSERT_TRUE(engine::Physics::Raycast(at, {0, -1, 0}, &hit, 1.0f))
+                << kind.name << " gem at " << at.x << " " << at.z;
+            EXPECT_NEAR(hit.distance, 0.45f, 0.05f) << kind.name;
+        }
         engine::DestroyImmediate(shape);
     }
 }
@@ -63,6 +150,26 @@ TEST_F(ContentTest, EveryShapeCarriesTheBallAtItsOrigin) {
         EXPECT_LE(surface, 0.5f - kBallRadius) << kind.name;
         EXPECT_GE(surface, -0.05f) << kind.name;
         engine::DestroyImmediate(shape);
+    }
+}
+
+TEST_F(ContentTest, EveryKindLetsTheBallRollFromItsLandingIntoItsGoalHoleFlatAndTilted) {
+    for (const ShapeKind& kind : ShapeKinds()) {
+        EXPECT_EQ(Unpassable(kind.name, false, rt_), "") << kind.name;
+        EXPECT_EQ(Unpassable(kind.name, true, rt_), "") << kind.name << " as the goal shape";
+    }
+}
+
+// The ball lands on every shape at its origin, whatever the turn of its line, so a level is passable
+// when each of its shapes is, the last one with its goal floor up.
+TEST_F(ContentTest, EveryShapeOfEveryLevelIsPassable) {
+    for (int level = 1; level <= 999; ++level) {
+        const std::optional<StageInfo>& info = StageBuilder::CachedStageInfo(level);
+        ASSERT_TRUE(info.has_value()) << "level " << level;
+        const std::vector<ShapeInfo>& shapes = info->shapeList;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            ASSERT_EQ(Unpassable(shapes[i].name, i + 1 == shapes.size(), rt_), "")
+                << "level " << level << " shape " << i << " " << shapes[i].name;
     }
 }
 

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NameOnly", "head\nDisc\n", {}, false},
         ParseCase{"BadTurn", "head\nDisc ninety 1\n", {}, false},
         ParseCase{"BadGemValue", "head\nDisc 90 1x\n", {}, false},
-        ParseCase{"DoubleSpaceLeavesAnEmptyField", "head\nDisc  90 1\n", {}, false}),
+        ParseCase{"DoubleSpaceLeavesAnEmptyField", "head\nDisc  90 1\n", {}, false},
+        ParseCase{"WholeTurnsEitherWay", "head\nDisc 360 0\nRing -360 99\n", {{"Disc", 360, 0}, {"Ring", -360, 99}}},
+        ParseCase{"TurnPastAWholeTurn", "head\nDisc 2147483647 1\n", {}, false},
+        ParseCase{"TurnPastAWholeTurnBack", "head\nDisc -361 1\n", {}, false},
+        ParseCase{"NegativeGemValue", "head\nDisc 0 -1\n", {}, false},
+        ParseCase{"HugeGemValue", "head\nDisc 0 2147483647\n", {}, false}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(LevelTextPathTest, NamesTheLevelFolderOfTheMapVariant) {

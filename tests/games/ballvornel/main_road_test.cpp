@@ -66,15 +66,30 @@ TEST_F(MapLevelTest, TheLevelPickedOnTheMapWinsOverTheStoredOne) {
     EXPECT_EQ(Logic().TempLevel(), 5);
 }
 
-class OutOfRangeLevelTest : public MainRoadTest {
-protected:
-    OutOfRangeLevelTest() : MainRoadTest(1000) {}
+// What the level preference holds, the level play starts at and the level counted as reached. A clear
+// of level 999 stores 1000, which still marks 999 as cleared.
+struct Stored {
+    int stored, start, reached;
 };
 
-TEST_F(OutOfRangeLevelTest, ARebuildCapsTheLevelAt999) {
-    EXPECT_EQ(Logic().TempLevel(), 999);
-    EXPECT_EQ(Text("Canvas/Hud/SafeArea/ProgressGauge/NextLevel"), "");
+class OutOfRangeLevelTest : public MainRoadTest, public ::testing::WithParamInterface<Stored> {
+protected:
+    OutOfRangeLevelTest() : MainRoadTest(GetParam().stored) {}
+};
+
+TEST_P(OutOfRangeLevelTest, TheStoredLevelIsReadWithinTheLevelsThatExist) {
+    EXPECT_EQ(Logic().TempLevel(), GetParam().start);
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), GetParam().reached);
+    EXPECT_EQ(Logic().State(), State::WaitingToStart);
+    if (GetParam().start == 999) {
+        EXPECT_EQ(Text("Canvas/Hud/SafeArea/ProgressGauge/NextLevel"), "");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, OutOfRangeLevelTest,
+                         ::testing::Values(Stored{1000, 999, 1000}, Stored{5000, 999, 1000},
+                                           Stored{2147483647, 999, 1000}, Stored{-3, 1, 1},
+                                           Stored{-2147483647 - 1, 1, 1}));
 
 TEST_F(MainRoadTest, TheHintFadesInTwoSecondsIntoTheWaitAndOutAtTheStart) {
     auto* hud = Content().hud.get();
@@ -93,16 +108,20 @@ TEST_F(MainRoadTest, TheHintFadesInTwoSecondsIntoTheWaitAndOutAtTheStart) {
 TEST_F(MainRoadTest, AClearStoresTheNextLevelAndOpensTheResultAfterATenthOfASecond) {
     StartPlay();
     int shapes = CurrentStage()->GetShapeNum();
-    ClearLevel();
-    // The clear was noticed; the result waits for more than 0.1 s.
-    if (Logic().State() == State::Clear) {
-        int frames = 0;
-        while (Logic().State() == State::Clear && frames < 20) {
-            Step();
-            ++frames;
-        }
-        EXPECT_EQ(frames, 7);
+    // Drop through the goals frame by frame, to stop on the frame that notices the clear.
+    for (int frame = 0; frame < 600 && Logic().State() == State::Playing; ++frame) {
+        if (CurrentStage()->TransitionState() == Stage::State::Idle) DropIntoGoal();
+        Step();
     }
+    ASSERT_EQ(Logic().State(), State::Clear);
+    // The wait counts each frame's time after looking at it: frames of 0.03 s count 0.03, 0.06, 0.09
+    // and 0.12, so the result opens on the fifth frame, the first to see more than 0.1 s counted.
+    int frames = 0;
+    while (Logic().State() == State::Clear && frames < 20) {
+        rt_.RunFrames(1, 0.03f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
     ASSERT_EQ(Logic().State(), State::Result);
     EXPECT_TRUE(Logic().Cleared());
     EXPECT_EQ(engine::Prefs::GetInt(UserDataUtil::kLevelKey), 2);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "games/ballvornel/data/user_data_util.h"
+#include "games/ballvornel/level/gem_table.h"
 #include "games/ballvornel/map/map2.h"
 #include "games/ballvornel/map/map2_grid.h"
 #include "games/ballvornel/map/map2_layout.h"
@@ -106,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, MapSizeTest,
                          ::testing::Values(Reached{1, 4, 5, 3066, 1}, Reached{35, 5, 6, 3577, 35},
                                            Reached{999, 100, 100, 52122, 999}));
 
+class TamperedMapTest : public MapTest {
+protected:
+    TamperedMapTest() : MapTest(2147483647) {}
+};
+
+TEST_F(TamperedMapTest, AStoredLevelPastTheLastOneOpensTheMapOfEveryLevel) {
+    OpenMap();
+    EXPECT_EQ(UserDataUtil::GetCurrentLevel(), 1000);
+    EXPECT_EQ(Map().SectionsBuilt(), 100);
+    EXPECT_EQ(static_cast<int>(Buttons().size()), 999);
+}
+
 class FarMapTest : public MapTest {
 protected:
     FarMapTest() : MapTest(999) {}
@@ -171,8 +185,10 @@ protected:
 };
 
 TEST_F(MapDialogTest, TheDialogShowsTheLevelAndItsGemsWithTheFullIconOnceAllAreIn) {
-    // Level 1 holds five gems, level 2 four (the shipped gem table).
-    UserLevelDataV3 all{1, {0, 1, 2, 3, 4}}, some{2, {1}};
+    // Level 1's record holds all its gems, level 2's one, level 3's none (counts from the shipped table).
+    std::map<int, int> table = ParseGemTable(*engine::Resources::LoadText(kGemTablePath));
+    UserLevelDataV3 all{1, {}}, some{2, {1}};
+    for (int g = 0; g < table[1]; ++g) all.gotCrystals.push_back(g);
     UserDataUtil::SetUserLevelData(&all);
     UserDataUtil::SetUserLevelData(&some);
     OpenMap();
@@ -181,8 +197,9 @@ TEST_F(MapDialogTest, TheDialogShowsTheLevelAndItsGemsWithTheFullIconOnceAllAreI
         std::string gems;
         bool icon, full;
     };
-    for (const Case& c :
-         {Case{1, "5/5", false, true}, Case{2, "1/4", true, false}, Case{3, "0/5", true, false}}) {
+    auto of = [&](int got, int level) { return std::to_string(got) + "/" + std::to_string(table[level]); };
+    for (const Case& c : {Case{1, of(table[1], 1), false, true}, Case{2, of(1, 2), true, false},
+                          Case{3, of(0, 3), true, false}}) {
         Map().OnGridClick(c.level);
         EXPECT_TRUE(IsShown("DialogCanvas/MapDialog"));
         EXPECT_EQ(Text("DialogCanvas/MapDialog/Window/Level"), std::to_string(c.level));

@@ -18,6 +18,7 @@
 #include "games/ballvornel/ballvornel.h"
 #include "games/ballvornel/level/stage_builder.h"
 #include "games/ballvornel/stage/stage.h"
+#include "games/ballvornel/stage/stage_shape.h"
 
 namespace ballvornel {
 namespace {
@@ -73,10 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, FallbackTest,
                                          FallbackCase{4, "Level has no shapes. level=4"},
                                          FallbackCase{5, "Level not found. level=5"}));
 
-TEST_F(StageBuilderTest, WithoutAUsableLevelOneNothingIsBuilt) {
+// Not an empty stage behind TAP TO START: a single goal shape the player can still clear.
+TEST_F(StageBuilderTest, WithoutAUsableLevelOneASingleShapeIsBuilt) {
     fs::remove(root_ / "ballvornel/Level3/1.txt");
     auto* builder = engine::Object::Create("Holder")->AddComponent<StageBuilder>();
-    EXPECT_EQ(builder->Build(2, 0, false, "Pattern1", nullptr, nullptr), nullptr);
+    engine::Object* stage = builder->Build(2, 0, false, "Pattern1", nullptr, nullptr);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetComponent<Stage>()->GetShapeNum(), 1);
+    EXPECT_TRUE(stage->GetComponent<Stage>()->CurrentShape()->IsGoalShape());
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Level 1 cannot be built; a single"));
 }
 
 TEST_F(StageBuilderTest, TheStartShapeIsClampedToTheLevel) {

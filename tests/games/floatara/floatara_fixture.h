@@ -39,11 +39,19 @@ protected:
     void HitBalloon();
     void Ads(const std::string& word);
 
+    // A finger down for a frame and up at a point given as shares of the screen, origin bottom-left.
+    void TapAt(glm::vec2 share);
     // Screen pixels of a world point, and touches there.
     glm::vec2 ScreenOf(glm::vec3 world) const;
     void Down(glm::vec2 screen);
     void Move(glm::vec2 screen);
     void Up(glm::vec2 screen);
+
+    // A player who only drags the shield, watching the obstacles come down as anyone at the screen
+    // would: it grabs the shield and keeps it across the path of the obstacle that would reach the
+    // balloon first, on the side that pushes it outwards. Plays until the balloon dies or that much
+    // game time has passed, and returns the game time played.
+    float GuardFor(float seconds);
 
     engine::Object* Find(const std::string& path) const;
     bool IsShown(const std::string& path) const;
@@ -54,6 +62,13 @@ protected:
     engine::LogCapture capture_;
     engine::Runtime rt_;
     engine::Object* services_ = nullptr;
+
+private:
+    glm::vec2 GuardPoint();
+
+    // The obstacle the pilot is after, and whether it is sweeping through it already.
+    engine::Object* target_ = nullptr;
+    bool sweeping_ = false;
 };
 
 }  // namespace floatara::test

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/rules/prefs_manager.h"
+#include "games/floatara/scene/sounds.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
 #include "games/floatara/screens/music_toggle.h"
 #include "games/floatara/util/movements.h"
@@ -111,6 +112,29 @@ TEST_F(MovementsTest, ObjectFormsPickSpriteThenImageThenText) {
     EXPECT_FLOAT_EQ(words->GetColor().a, 0.25f);
 }
 
+TEST_F(MovementsTest, AGroupFadesWhatItsChildrenShowEachFromItsOwnAlphaUnderOneHandle) {
+    Object* group = Object::Create("Group");
+    auto* star = Object::Create("Star", group)->AddComponent<engine::ui::Image>();
+    Object* row = Object::Create("Row", group);
+    auto* words = Object::Create("Words", row)->AddComponent<engine::ui::Text>();
+    words->SetColor(engine::Color{0, 0, 0, 0.6f});
+    engine::RoutineHandle fade = movements_->startFadeOut(group, 0.2f, 0);
+    ASSERT_TRUE(fade);
+    RunGameSeconds(0.1f);
+    float part = 1 - star->GetColor().a;
+    EXPECT_GT(part, 0.3f);
+    EXPECT_LT(part, 0.7f);
+    EXPECT_NEAR(words->GetColor().a, 0.6f * (1 - part), 1e-5f) << "the same share of its own alpha";
+    movements_->stop(fade);
+    float held = star->GetColor().a;
+    Step(30);
+    EXPECT_FLOAT_EQ(star->GetColor().a, held) << "one handle stops the whole group";
+    movements_->startFadeOut(group, 0.1f, 0);
+    Step(20);
+    EXPECT_FLOAT_EQ(star->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(words->GetColor().a, 0);
+}
+
 TEST_F(MovementsTest, ATimedFunctionRunsStartAndMoveFirstThenEndsOnOne) {
     std::vector<std::pair<float, MoveState>> calls;
     movements_->move([&](float t, MoveState s) { calls.emplace_back(t, s); }, 0.1f);
@@ -144,6 +168,8 @@ protected:
         engine::World::Current().BeginBatch();
         Object* o = Object::Create("Music");
         source_ = o->AddComponent<engine::AudioSource>();
+        source_->SetClip(sounds::MusicLoop());
+        source_->SetLoop(true);
         source_->SetVolume(FloataraSoundManager::maxVolume);
         o->AddComponent<FloataraSoundManager>();
         button_ = Object::Create("MusicButton")->AddComponent<engine::ui::Image>();
@@ -157,18 +183,22 @@ protected:
 
 TEST_F(MusicTest, TheSourceStartsSilentWhenMusicIsOffAndASecondCopyGoes) {
     MakeMusic(false);
+    Step();
+    EXPECT_TRUE(source_->IsPlaying()) << "the music runs, silent, so a toggle fades it in where it is";
     EXPECT_FLOAT_EQ(source_->Volume(), 0);
-    EXPECT_TRUE(source_->IsPlaying() || !source_->Clip());
     engine::Ref<FloataraSoundManager> first(FloataraSoundManager::Instance());
     engine::World::Current().BeginBatch();
     Object* copy = Object::Create("Music2");
-    copy->AddComponent<engine::AudioSource>();
+    auto* copySource = copy->AddComponent<engine::AudioSource>();
+    copySource->SetClip(sounds::MusicLoop());
     copy->AddComponent<FloataraSoundManager>();
     engine::World::Current().EndBatch();
     engine::Ref<Object> second(copy);
+    EXPECT_FALSE(copySource->IsPlaying()) << "the copy never starts a second music";
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(FloataraSoundManager::Instance(), first.get());
+    EXPECT_TRUE(source_->IsPlaying());
 }
 
 TEST_F(MusicTest, TogglingFadesTheVolumeAndTheButtonOverPointTwoSeconds) {

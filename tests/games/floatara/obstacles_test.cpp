@@ -135,6 +135,8 @@ TEST_F(ObstacleTest, SetNameRenamesTheObstacleByMessage) {
 }
 
 TEST_F(ObstacleTest, RandomizerSpinsAndShiftsWithinItsRanges) {
+    // Across twenty pebbles each draw covers its range: both signs, and most of the way out.
+    glm::vec3 least{1e6f}, most{-1e6f};
     for (int i = 0; i < 20; ++i) {
         engine::World::Current().BeginBatch();
         Object* o = Object::Create("Pebble");
@@ -142,14 +144,20 @@ TEST_F(ObstacleTest, RandomizerSpinsAndShiftsWithinItsRanges) {
         body->SetAngularVelocity(500);
         o->AddComponent<Randomizer>();
         engine::World::Current().EndBatch();
-        glm::vec3 p = o->transform().Position();
-        EXPECT_LE(std::abs(p.x), 1.0f);
-        EXPECT_LE(std::abs(p.y), 2.0f);
-        EXPECT_GE(body->AngularVelocity(), 400.0f - 1e-3f);
-        EXPECT_LE(body->AngularVelocity(), 600.0f + 1e-3f);
+        glm::vec3 drawn{o->transform().Position().x, o->transform().Position().y,
+                        body->AngularVelocity() - 500};
+        least = glm::min(least, drawn);
+        most = glm::max(most, drawn);
         engine::Destroy(o);
     }
     Step();
+    const glm::vec3 range{1, 2, 100};
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(least[axis], -range[axis] - 1e-3f) << axis;
+        EXPECT_LE(most[axis], range[axis] + 1e-3f) << axis;
+        EXPECT_LT(least[axis], -0.5f * range[axis]) << axis;
+        EXPECT_GT(most[axis], 0.5f * range[axis]) << axis;
+    }
 }
 
 class RepeaterTest : public FloataraWorldTest {

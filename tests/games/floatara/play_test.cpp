@@ -3,6 +3,10 @@
 // play with its kept score and sections, the declined offer, the debug select and the way back.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -10,9 +14,15 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/rect.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "floatara_fixture.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/game_ui_controller.h"
@@ -20,6 +30,8 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/rules/prefs_manager.h"
 #include "games/floatara/screens/floatara_sound_manager.h"
+#include "games/floatara/util/quillo_utils.h"
+#include "launcher/scenes/launcher_scenes.h"
 #include "launcher/services/ads_all.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
@@ -57,6 +69,32 @@ protected:
         return n;
     }
 };
+
+// Without section files nothing would fall while the score climbed and the way back stayed hidden.
+TEST_F(PlayTest, WithoutSectionsTheTitleSaysSoAndKeepsTheWayBack) {
+    const std::filesystem::path previous = engine::Resources::AssetRoot();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("floatara-no-sections-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetAssetRoot(empty);
+    QuilloUtils::openScene("Game");
+    Step(3);
+    engine::Resources::SetAssetRoot(previous);
+    std::filesystem::remove_all(empty);
+
+    EXPECT_TRUE(capture_.Contains(engine::LogLevel::Error, "No sections under"));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/LogoUI"), GameUIController::kNoSectionsMessage);
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/StartButton"));
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/BackMM"));
+    Game::Instance()->startGame();
+    RunGameSeconds(5);
+    EXPECT_FALSE(Game::running);
+    EXPECT_EQ(ScoreController::score, 0);
+    engine::SceneList::Add("MainScene", [] {});
+    ASSERT_TRUE(Click("BackMM"));
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainScene");
+}
 
 TEST_F(PlayTest, TheFirstLoadShowsTheTitleAtThePlaySpeed) {
     EXPECT_TRUE(IsShown("Canvas/SafeArea/LogoUI"));
@@ -262,6 +300,54 @@ TEST_F(PlayTest, TheDeathRayNamesTheSectionUnderTheBalloon) {
     EXPECT_TRUE(capture_.Contains("hit  LevelBack  0   0"));
 }
 
+TEST_F(PlayTest, TheBurstHidesTheWholeBalloonAndShowsItsPieces) {
+    Ads("video-none");
+    StartPlay();
+    engine::Object* balloon = Find("Player");
+    ASSERT_GE(balloon->GetComponentsInChildren<engine::SpriteRenderer>().size(), 3u)
+        << "body, shine, knot...";
+    HitBalloon();
+    engine::Transform* pieces = balloon->transform().Find("Sharpnels");
+    int shownPieces = 0;
+    for (auto* sprite : balloon->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (sprite->transform().IsChildOf(pieces)) {
+            shownPieces += sprite->Enabled() ? 1 : 0;
+            continue;
+        }
+        EXPECT_FALSE(sprite->Enabled()) << sprite->object().Path();
+    }
+    EXPECT_GT(shownPieces, 0);
+}
+
+TEST_F(PlayTest, APlayStartedFromTheResultsFadesTheWholeResultsAway) {
+    Ads("video-none");
+    StartPlay();
+    DieAndSettle();
+    ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart/Trophy/Star"));
+    StartPlay();
+    RunGameSeconds(Game::fadeTime);
+    for (const char* path : {"Canvas/SafeArea/Restart/Trophy/Star", "Canvas/SafeArea/Restart/Trophy/Best",
+                             "Canvas/SafeArea/Restart/BigScore", "Canvas/SafeArea/Restart/GameOver"}) {
+        engine::Object* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* image = o->GetComponent<engine::ui::Image>();
+        auto* text = o->GetComponent<engine::ui::Text>();
+        EXPECT_FLOAT_EQ(image ? image->GetColor().a : text->GetColor().a, 0) << path;
+    }
+}
+
+TEST_F(PlayTest, AnAttemptCountAtTheIntLimitStaysThereAndTheResultsStayReadable) {
+    engine::Prefs::SetInt("attempt", std::numeric_limits<int>::max());
+    engine::Prefs::SetInt("best", std::numeric_limits<int>::max());
+    Ads("video-none");
+    StartPlay();
+    EXPECT_EQ(PrefsManager::getAttempt(), std::numeric_limits<int>::max());
+    DieAndSettle();
+    ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart"));
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Score/Score"), "#2.1B");
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Restart/Trophy/Best"), "2.1B");
+}
+
 TEST_F(PlayTest, ADeathRayOnAnUnnamedSectionKeepsTheLastSection) {
     Ads("video-none");
     StartPlay();
@@ -294,9 +380,46 @@ TEST_F(PlayTest, TheDebugSelectFixesEverySectionAndIgnoresOtherText) {
     StartPlay();
     EXPECT_EQ(Section(0), "7");
     EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), Spawner::Instance()->levels[7].section->grad);
+    // Nothing may end this play: the balloon takes no contacts.
+    Find("Player")->GetComponent<engine::Collider2D>()->SetEnabled(false);
     RunGameSeconds(Spawner::kPeriod);
-    if (Game::running) {
-        EXPECT_EQ(Section(1), "7");
+    ASSERT_TRUE(Game::running);
+    ASSERT_EQ(Sections(), 2);
+    EXPECT_EQ(Section(1), "7");
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), Spawner::Instance()->levels[7].section->grad);
+}
+
+TEST_F(PlayTest, ATapOnTheTitleOpensTheDebugSelectAndASecondClosesIt) {
+    ASSERT_FALSE(IsShown("Canvas/SafeArea/Debug"));
+    TapAt({0.5f, 0.82f});
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/Debug"));
+    EXPECT_FALSE(Game::running) << "the title is not the start button";
+    TapAt({0.5f, 0.82f});
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/Debug"));
+}
+
+// The results screen on the three screen shapes: its title, its figures and its start button keep
+// clear of each other, with the score on screen.
+TEST_F(PlayTest, TheResultsKeepClearOfEachOtherOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{450, 800}, Case{360, 780}, Case{480, 640}}) {
+        engine::Screen::SetWindowSize(c.width, c.height);
+        GameUIController::restarted = true;
+        QuilloUtils::openScene("Game");
+        Step(3);
+        ASSERT_TRUE(IsShown("Canvas/SafeArea/Restart"));
+        auto rect = [&](const char* path) {
+            return Find(path)->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        };
+        engine::Rect title = rect("Canvas/SafeArea/Logo"), results = rect("Canvas/SafeArea/Restart"),
+                     start = rect("Canvas/SafeArea/StartButton");
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_FALSE(title.Overlaps(results));
+        EXPECT_FALSE(results.Overlaps(start));
+        EXPECT_GT(results.y, 0);
+        EXPECT_LT(title.y + title.height, static_cast<float>(c.height));
     }
 }
 
@@ -329,10 +452,14 @@ TEST_F(PlayTest, LeavingRestoresTheTimeScaleTheStepAndStopsTheMusic) {
 }
 
 TEST_F(PlayTest, TheBackButtonTakesTheLaunchersBackRoad) {
-    engine::SceneList::Add("MainScene", [] {});
-    ASSERT_TRUE(Click("BackMM"));
-    Step(2);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainScene");
+    launcher::RegisterLauncherScenes();
+    ASSERT_NE(FloataraSoundManager::Instance(), nullptr);
+    TapAt({0.1f, 0.94f});  // the back button, top left
+    Step(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), launcher::kBackScene) << "through MainScene";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(FloataraSoundManager::Instance(), nullptr) << "the game's music went with it";
 }
 
 }  // namespace

@@ -168,6 +168,24 @@ TEST(ScoreTextTest, ShownRoundedStoredCut) {
     }
 }
 
+TEST(ScoreTextTest, HugeCountsStayShort) {
+    struct Case {
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0"},
+                          {9999, "9999"},
+                          {10000, "10K"},
+                          {12345, "12K"},
+                          {999999, "999K"},
+                          {1000000, "1M"},
+                          {1250000, "1.2M"},
+                          {-20000, "-20K"},
+                          {2147483647, "2.1B"},
+                          {-2147483647 - 1, "-2.1B"}};
+    for (const Case& c : cases) EXPECT_EQ(ShortCount(c.count), c.shown) << c.count;
+}
+
 TEST(LevelSelectTest, AcceptsMinusOneUpToTheLastTemplate) {
     struct Case {
         const char* text;
@@ -256,6 +274,30 @@ TEST(SectionFormatTest, UnreadableLinesAreLoggedWithTheirNumberAndSkipped) {
         EXPECT_TRUE(log.Contains("Section bad line " + std::to_string(line) + " not read")) << line;
     EXPECT_FALSE(log.Contains("line 1 "));
     EXPECT_FALSE(log.Contains("line 8 "));
+}
+
+TEST(SectionFormatTest, NumbersNoSectionCanBePlayedWithAreRefused) {
+    struct Case {
+        const char* line;
+        bool read;
+    };
+    const Case cases[] = {
+        {"box at=nan,0", false},          {"box at=0,inf", false},
+        {"box size=1e30,1", false},       {"box size=21,1", false},
+        {"circle spin=1e30", false},      {"box vel=0,-infinity", false},
+        {"repeat every=1e-30", false},    {"repeat every=1 count=1e9", false},
+        {"repeat every=1 count=-1", false}, {"height 1e30", false},
+        {"box size=20,20 spin=-160", true}, {"repeat every=0.1 count=100", true},
+        {"box at=-3.2,27 gravityAt=-100", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::LogCapture log;
+        SectionTemplate s = ParseSection("odd", c.line);
+        EXPECT_EQ(s.obstacles.size() + s.repeaters.size() + (s.height != SectionTemplate{}.height),
+                  c.read ? 1u : 0u);
+        EXPECT_EQ(log.Contains("Section odd line 1 not read"), !c.read);
+    }
 }
 
 }  // namespace

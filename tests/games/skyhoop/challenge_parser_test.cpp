@@ -164,6 +164,51 @@ TEST_F(ParserTest, NumbersIgnoreTheLocaleAndRefuseWhatIsNotANumber) {
     }
 }
 
+TEST_F(ParserTest, PhysicsOutsideWhatCanBeFlownIsLoggedAndBroughtWithinBounds) {
+    struct Case {
+        const char* element;
+        const char* value;
+        float read;
+    };
+    const std::vector<Case> cases{
+        {"timeScale", "1e8", 4},       {"timeScale", "0", 0.25f},      {"timeScale", "-1", 0.25f},
+        {"scrollSpeed", "0", 0.5f},    {"scrollSpeed", "-3", 0.5f},    {"gravity", "1e30", 500},
+        {"gravity", "-1e30", -500},    {"flapForce", "1e30", 500},     {"timeScale", "1.5", 1.5f},
+        {"scrollSpeed", "5.5", 5.5f},  {"gravity", "-60", -60},
+    };
+    Buttons({"1"});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.element) + "=" + k.value);
+        capture_.Clear();
+        const std::string rule = std::string("<") + k.element + " value=\"" + k.value + "\"/>";
+        ASSERT_TRUE(ChallengeParser::LoadFromText("<l><challenge><saveID value=\"b\"/>" + rule +
+                                                  "<hoop value=\"static\">" + rule + "</hoop></challenge></l>"));
+        Challenge& c = C(1);
+        c.Reset();
+        const float rules[] = {c.scrollSpeed, c.gravity, c.flapForce, c.timeScale};
+        const char* names[] = {"scrollSpeed", "gravity", "flapForce", "timeScale"};
+        for (int i = 0; i < 4; ++i)
+            if (std::string(names[i]) == k.element) EXPECT_FLOAT_EQ(rules[i], k.read);
+        ASSERT_EQ(c.hoops().back().GetTriggers().size(), 1u);
+        EXPECT_FLOAT_EQ(c.hoops().back().GetTriggers()[0], k.read) << "the hoop's trigger too";
+        const bool bounded = k.read != std::stof(k.value);
+        EXPECT_EQ(capture_.Count(engine::LogLevel::Warning), bounded ? 2u : 0u);
+        if (bounded) EXPECT_TRUE(capture_.Contains(std::string("<") + k.element + "> value " + k.value));
+    }
+}
+
+TEST_F(ParserTest, HoopsPastTheCapAreLoggedOnceAndLeftOut) {
+    Buttons({"1"});
+    std::string hoops;
+    for (int i = 0; i < 100000; ++i) hoops += "<hoop value=\"static\"/>";
+    ASSERT_TRUE(ChallengeParser::LoadFromText("<l><challenge><saveID value=\"h\"/>" + hoops +
+                                              "<description value=\"long\"/></challenge></l>"));
+    EXPECT_EQ(C(1).GetHoopCount(), ChallengeParser::kMaxHoops);
+    EXPECT_EQ(C(1).description, "long") << "the rules after the hoops are still read";
+    EXPECT_EQ(capture_.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(capture_.Contains("has more than"));
+}
+
 TEST_F(ParserTest, ABadValueStopsTheLoadAndKeepsWhatWasReadBefore) {
     Buttons({"1", "2", "3"});
     EXPECT_FALSE(ChallengeParser::LoadFromText(R"(<l>

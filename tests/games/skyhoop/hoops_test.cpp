@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "games/skyhoop/course/hoop_kinds.h"
 #include "games/skyhoop/course/hoop_spawner.h"
@@ -142,6 +143,55 @@ TEST_F(HoopsTest, SideTriggersStandBesideTheTravel) {
         EXPECT_NEAR(parts->trigger->transform().LocalPosition().x, c.expected, 1e-4f)
             << c.type << " " << c.angle;
     }
+}
+
+TEST_F(HoopsTest, TheOpeningTheBallMustPassFollowsTheWidth) {
+    StaticHoop* hoop = StaticHoop::Get();
+    AbstractHoop a;
+    a.width = 1;
+    hoop->SetFromAbstract(a);
+    float rim = hoop->rims[1]->transform().LocalPosition().x;
+    float point = hoop->point->Size().x;
+    float opening = hoop->OpeningWidth();
+    for (float width : {0.6f, 0.75f, 1.1f}) {
+        a.width = width;
+        hoop->SetFromAbstract(a);
+        EXPECT_FLOAT_EQ(hoop->net->transform().LocalScale().x, width);
+        EXPECT_FLOAT_EQ(hoop->rims[0]->transform().LocalPosition().x, -rim * width) << width;
+        EXPECT_FLOAT_EQ(hoop->rims[1]->transform().LocalPosition().x, rim * width) << width;
+        EXPECT_FLOAT_EQ(hoop->point->Size().x, point * width) << width;
+        EXPECT_LT(hoop->point->Size().x, hoop->OpeningWidth() + 0.01f)
+            << "the trigger stays between the rims";
+        EXPECT_EQ(hoop->OpeningWidth() < opening, width < 1) << width;
+    }
+    EXPECT_GT(hoop->OpeningWidth(), 2 * 0.45f) << "the widest ball still fits the narrowest hoop";
+}
+
+TEST_F(HoopsTest, EndlessHoopsNarrowTheirOpeningAsTheRunGoesOn) {
+    Neuron::NewGame(nullptr);
+    float first = dynamic_cast<HoopParts*>(Spawner().GetCurrentHoop())->OpeningWidth();
+    while (Spawner().GetHoopsSpawned() < 90) Spawner().SpawnHoop();
+    float later = dynamic_cast<HoopParts*>(Spawner().GetLatestHoop())->OpeningWidth();
+    EXPECT_LT(later, 0.9f * first);
+}
+
+TEST_F(HoopsTest, APassedHoopsNetFadesWithItsRingAndGoesWithItToThePool) {
+    Neuron::NewGame(nullptr);
+    Step(3);
+    auto* hoop = dynamic_cast<StaticHoop*>(Spawner().GetCurrentHoop());
+    auto* ghost = dynamic_cast<StaticHoop*>(hoop ? hoop->GetNext() : nullptr);
+    ASSERT_NE(ghost, nullptr);
+    engine::SpriteRenderer& net = *hoop->netSprite;
+    EXPECT_FLOAT_EQ(net.GetColor().a, hoop->netAlpha) << "live";
+    EXPECT_FLOAT_EQ(ghost->netSprite->GetColor().a, ghost->netAlpha * HoopParts::kGhostAlpha);
+    Neuron::PassHoop(2);
+    for (int frame = 0; frame < 60 && !StaticHoop::InPool(hoop); ++frame) {
+        Step();
+        if (!StaticHoop::InPool(hoop))
+            EXPECT_FLOAT_EQ(net.GetColor().a, hoop->netAlpha * hoop->front->GetColor().a);
+    }
+    ASSERT_TRUE(StaticHoop::InPool(hoop));
+    EXPECT_FALSE(net.Enabled()) << "nothing of a pooled hoop is drawn";
 }
 
 TEST_F(HoopsTest, APassedSwingingHoopAppliesNoTriggersAndHearsNoNewGame) {

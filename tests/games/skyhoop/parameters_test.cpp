@@ -86,7 +86,8 @@ TEST_F(ParametersTest, TheGamesTableHoldsEveryNameItAsksFor) {
     EXPECT_EQ(capture_.Count(engine::LogLevel::Error), 0u);
 }
 
-// At two seconds or so a hoop, ninety hoops are a few minutes of play.
+// At two seconds or so a hoop, ninety hoops are a few minutes of play. The narrowing hoops are
+// checked on the opening itself, with the hoops.
 TEST(DifficultyTableTest, EndlessPlayStartsEasyAndIsHarderAfterAFewMinutes) {
     struct Case {
         const char* name;
@@ -97,7 +98,6 @@ TEST(DifficultyTableTest, EndlessPlayStartsEasyAndIsHarderAfterAFewMinutes) {
     for (const Case& c : std::vector<Case>{{Parameters::kScrollSpeed, 1},
                                            {Parameters::kHoopHeight, 1},
                                            {Parameters::kHoopAngle, 1},
-                                           {Parameters::kHoopWidth, -1},
                                            {Parameters::kMovingHoopProbability, 1},
                                            {Parameters::kMovingHoopSpeed, 1}}) {
         const MinMaxParameter& p = table.at(c.name);

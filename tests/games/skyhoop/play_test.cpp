@@ -35,6 +35,17 @@ TEST_F(SkyhoopPlay, TapsFlyTheBallThroughHoopsAndScore) {
     EXPECT_GT(Ball().GetPosition(), 3 + 3 * HoopSpawner::SPAWN_DISTANCE);
 }
 
+// Only touches at screen points: the menu's play button in the middle, then the open sky.
+TEST_F(SkyhoopPlay, TapsOnThePlayButtonAndTheSkyFlyARunThroughHoops) {
+    Enter();
+    TapAt({0.5f, 0.47f});
+    ASSERT_EQ(App::GetState(), App::State::WaitForStart);
+    TapAt({0.3f, 0.7f});
+    ASSERT_EQ(App::GetState(), App::State::Playing);
+    EXPECT_EQ(Fly(3), 3);
+    EXPECT_GE(Statistics().GetScore(), 3);
+}
+
 TEST_F(SkyhoopPlay, TheFirstTapStartsPlayAndFlapsInTheSameTap) {
     Enter();
     ASSERT_TRUE(Click("MainMenu/Play"));

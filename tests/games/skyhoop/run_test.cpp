@@ -5,6 +5,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,6 +15,7 @@
 #include "games/skyhoop/data/stats.h"
 #include "games/skyhoop/flight/wingball.h"
 #include "games/skyhoop/flight/wingball_animation.h"
+#include "games/skyhoop/screens/best_score_animation.h"
 #include "games/skyhoop/screens/continue_page.h"
 #include "games/skyhoop/screens/game_page.h"
 #include "games/skyhoop/screens/menu_page.h"
@@ -136,6 +138,38 @@ TEST_F(RunTest, WithoutAVideoTheToastShowsAndATapEndsTheRunForGood) {
     EXPECT_TRUE(MenuPage::i()->IsVisible());
     EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Best"), "<color=#ff8800>NEW BEST:</color> 2");
     EXPECT_EQ(TextOf("Canvas/SafeArea/Menu/MainMenu/Last"), "LAST: 2");
+}
+
+TEST_F(RunTest, TheMissedHoopGoesToItsPoolWhenTheMenuComesBack) {
+    ASSERT_EQ(Fly(2), 2);
+    auto* missed = dynamic_cast<HoopParts*>(Spawner().GetCurrentHoop());
+    ASSERT_NE(missed, nullptr);
+    Crash();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Click("NoThanks"));
+    ASSERT_EQ(App::GetState(), App::State::Menu);
+    EXPECT_EQ(Spawner().GetCurrentHoop(), nullptr);
+    for (const auto& collider : missed->colliders) EXPECT_FALSE(collider->Enabled());
+    for (engine::SpriteRenderer* drawn : {missed->front.get(), missed->back.get(), missed->netSprite.get()})
+        EXPECT_FALSE(drawn->Enabled());
+}
+
+TEST_F(RunTest, TheNewBestBurstsPlayInTheMenusView) {
+    ASSERT_EQ(Fly(3), 3);
+    Crash();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Click("NoThanks"));
+    RunSeconds(0.5f + 0.2f * 3 + 0.1f);
+    engine::Camera* camera = GameCamera::i()->GetCamera();
+    ASSERT_GT(camera->transform().Position().x, 10) << "the run ended far from the start";
+    const auto& bursts = BestScoreAnimation::i()->particles;
+    ASSERT_FALSE(bursts.empty());
+    for (const auto& burst : bursts) {
+        EXPECT_GT(burst->ParticleCount(), 0);
+        glm::vec3 seen = camera->WorldToViewportPoint(burst->transform().Position());
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << seen.x << "," << seen.y;
+    }
 }
 
 TEST_F(RunTest, ASecondDeathAfterAContinueEndsTheRun) {

@@ -185,33 +185,33 @@ TEST_F(ScreensTest, TheGridTurnsOverAndRepaintsOnceAsItPassesEdgeOn) {
     EXPECT_EQ(second.BaseImage()->GetColor(), Challenge::whiteColor) << "not done in the mirrored view";
 }
 
-TEST(ProgressionBarTest, FillsAndColoursByRate) {
+TEST_F(ScreensTest, TheBarFillsAndColoursByRate) {
     struct Case {
         int value, max;
         std::string text;
         bool filled;
         engine::Color colour;
     };
-    auto mix = [](engine::Color a, engine::Color b, float t) {
-        return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-    };
-    const auto& g = ProgressionBar::colorGradient;
+    // Orange (0.906, 0.612, 0.129) to yellow-green (0.890, 0.914, 0.306) over the first half, on to
+    // green (0.467, 0.914, 0.310), and cyan once complete.
     const std::vector<Case> cases{
-        {4, 20, "4 / 20", true, mix(g[0], g[1], 0.4f)},
-        {20, 20, "20 / 20", true, ProgressionBar::kDoneColor},
-        {25, 20, "20 / 20", true, ProgressionBar::kDoneColor},
         {0, 20, "0 / 20", false, {}},
+        {4, 20, "4 / 20", true, {0.89962f, 0.73256f, 0.2000f, 1}},
+        {15, 20, "15 / 20", true, {0.67845f, 0.9137f, 0.30785f, 1}},
+        {20, 20, "20 / 20", true, {0, 1, 1, 1}},
+        {25, 20, "20 / 20", true, {0, 1, 1, 1}},
     };
+    ProgressionBar& bar = *ChallengesPage::i()->progressionBar;
     for (const Case& c : cases) {
-        engine::Color sampled =
-            ProgressionBar::SampleColor(static_cast<float>(std::min(c.value, c.max)) / c.max);
-        if (c.filled) {
-            EXPECT_NEAR(sampled.r, c.colour.r, 1e-5) << c.text;
-            EXPECT_NEAR(sampled.g, c.colour.g, 1e-5) << c.text;
-            EXPECT_NEAR(sampled.b, c.colour.b, 1e-5) << c.text;
-        }
+        bar.SetValue(c.value, c.max);
+        EXPECT_EQ(bar.amount->GetText(), c.text);
+        EXPECT_EQ(bar.fill->object().ActiveSelf(), c.filled) << c.text;
+        if (!c.filled) continue;
+        engine::Color got = bar.fill->GetColor();
+        EXPECT_NEAR(got.r, c.colour.r, 1e-4) << c.text;
+        EXPECT_NEAR(got.g, c.colour.g, 1e-4) << c.text;
+        EXPECT_NEAR(got.b, c.colour.b, 1e-4) << c.text;
     }
-    EXPECT_EQ(ProgressionBar::SampleColor(0.75f).g, mix(g[1], g[2], 0.5f).g);
 }
 
 TEST_F(ScreensTest, TheBarShowsItsCountsAndHidesItsFillAtZero) {

@@ -38,6 +38,8 @@ protected:
     void RunSeconds(float seconds);
     // A finger down for one frame and up the next, on the open sky.
     void Tap();
+    // The same at a point given as shares of the screen, origin bottom-left.
+    void TapAt(glm::vec2 share);
     // Clicks the first active button whose path ends with /name, then runs a frame.
     bool Click(const std::string& name);
     // From the menu: the play button and the tap that starts the run.

@@ -1,8 +1,12 @@
 // Statistics and stored scores: the run's score and streaks, the lifetime keys, the four menu scores.
 
 #include "games/skyhoop/data/stats.h"
+
+#include <limits>
+
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
+#include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/data/data.h"
 #include "games/skyhoop/data/device.h"
 #include "games/skyhoop/data/score.h"
@@ -96,6 +100,26 @@ TEST_F(StatsTest, LifetimeKeysAreStoredAtGameOverAndCountersAtSetUp) {
     EXPECT_EQ(engine::Prefs::GetInt("Best Non Swish Streak"), 1);
     Neuron::Continue();
     EXPECT_EQ(engine::Prefs::GetInt("Second Chances"), 1);
+}
+
+TEST_F(StatsTest, LifetimeCountersAtTheIntLimitStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const char* counters[] = {"Games Played",  "Challenges Played",      "Total Hoops Passed",
+                              "Total Swishes", "Total Hoops In Endless", "Second Chances"};
+    for (const char* key : counters) engine::Prefs::SetInt(key, kMax);
+    Open();
+    auto* challenge = Make("95")->AddComponent<Challenge>();
+    challenge->AddHoop({});
+    for (Challenge* run : {static_cast<Challenge*>(nullptr), challenge}) {
+        Neuron::NewGame(run);
+        Neuron::PassHoop(2);
+        Neuron::PassHoop(1);
+        Neuron::GameOver(GameOverType::CanContinue);
+        Neuron::Continue();
+        Neuron::GameOver(GameOverType::Fail);
+    }
+    for (const char* key : counters) EXPECT_EQ(engine::Prefs::GetInt(key), kMax) << key;
+    EXPECT_EQ(stats->GetGamesPlayed(), kMax) << "still past the challenge badge's threshold";
 }
 
 TEST_F(StatsTest, ResetDeletesOnlyTheGamesOwnKeys) {

@@ -11,6 +11,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "games/skyhoop/challenges/challenge.h"
 #include "games/skyhoop/effects/effects.h"
 #include "games/skyhoop/flight/fever.h"
@@ -131,17 +132,20 @@ TEST_F(ViewTest, BounceVolumeFollowsTheImpactAndRepeatsAreDropped) {
     engine::ContactPoint2D point{{0, 0}, {0, 1}, 0};
     engine::Collision2D contact;
     contact.contacts = std::span<const engine::ContactPoint2D>(&point, 1);
-    ball.Body()->SetVelocity({0, -11.5f});
-    rt_.Step(1.0f / 60);  // a physics step records the approach velocity
-    ball.Body()->SetVelocity({0, -11.5f});
-    rt_.Step(0.0f);
-    ball.PlayBounce(contact);
-    float first = ball.LastBounceVolume();
-    EXPECT_GT(first, 0.3f);
-    EXPECT_LE(first, 0.55f);
-    ball.Body()->SetVelocity({0, -30});
-    ball.PlayBounce(contact);
-    EXPECT_FLOAT_EQ(ball.LastBounceVolume(), first) << "within 0.1 s nothing plays";
+    // A physics step records the approach velocity; a frame without one keeps it.
+    auto bounceAt = [&](float speed) {
+        ball.Body()->SetVelocity({0, -speed});
+        rt_.Step(engine::Time::FixedDeltaTime());
+        ball.PlayBounce(contact);
+        return ball.LastBounceVolume();
+    };
+    EXPECT_FLOAT_EQ(bounceAt(11.5f), 0.5f);
+    RunSeconds(0.05f);
+    EXPECT_FLOAT_EQ(bounceAt(21.5f), 0.5f) << "within 0.1 s nothing plays";
+    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(bounceAt(21.5f), 1) << "after 0.1 s the next one plays at its own impact";
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(bounceAt(1.5f), 0) << "a touch as soft as 1.5 is silent";
 }
 
 TEST_F(ViewTest, TheFeverTakesAColourAndTheZeroColourRestoresTheScenes) {

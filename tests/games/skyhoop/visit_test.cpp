@@ -54,23 +54,34 @@ TEST_F(SkyhoopPlay, BackMMClearsTheVisitAndTheNextVisitPlaysLikeTheFirst) {
     EXPECT_FALSE(capture_.Contains("Singleton has to be unique !"));
 }
 
+// Among equal priorities the bus keeps the creation order, and the play relies on it where one
+// handler reads what another one writes (order_test.cpp shows what each order does).
 TEST_F(SkyhoopPlay, TheSceneCreatesItsSubscribersInTheBusOrderThePlayRelieOn) {
     Enter();
-    std::vector<std::string> order;
-    for (Neuron* n : *Neuron::ChainOf(Event::NewGame)) {
-        std::string type = n->TypeName();
-        type = type.substr(type.rfind(':') + 1);
-        if (order.empty() || order.back() != type) order.push_back(type);
+    auto positionOf = [](Event event, const char* type) {
+        int at = 0;
+        for (Neuron* n : *Neuron::ChainOf(event)) {
+            if (n->TypeName().ends_with(type)) return at;
+            ++at;
+        }
+        return -1;
+    };
+    struct Case {
+        Event event;
+        const char* first;
+        const char* then;
+    };
+    const Case cases[] = {
+        // A continue places the ball before the camera follows it.
+        {Event::Continue, "::Wingball", "::GameCamera"},
+        // A pass resets the ball's speed before the passed hoop's triggers change it.
+        {Event::PassHoop, "::Wingball", "::HoopSpawner"},
+    };
+    for (const Case& c : cases) {
+        int first = positionOf(c.event, c.first), then = positionOf(c.event, c.then);
+        ASSERT_GE(first, 0) << c.first;
+        EXPECT_LT(first, then) << c.first << " before " << c.then;
     }
-    // Hoops made in the menu stand before the spawner; the spawner's later ones behind it.
-    std::erase_if(order, [](const std::string& t) {
-        return t.find("Hoop") != std::string::npos && t != "HoopSpawner";
-    });
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"App", "Stats", "BackgroundScroller", "Wingball", "WingballAnimation",
-                                        "FadingSprite", "FinishLine", "GameCamera", "MenuPage",
-                                        "BestScoreAnimation", "ScorePage", "TutorialPage", "GamePage",
-                                        "ContinuePage", "HoopSpawner", "Pixelization", "GameCenterButton"}));
 }
 
 }  // namespace

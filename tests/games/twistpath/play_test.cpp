@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "games/twistpath/play/game_mgr.h"
 #include "games/twistpath/play/game_system.h"
@@ -9,6 +12,7 @@
 #include "games/twistpath/play/maze.h"
 #include "games/twistpath/pool/pool.h"
 #include "games/twistpath/rules/stored_records.h"
+#include "games/twistpath/twistpath.h"
 #include "twistpath_fixture.h"
 
 namespace twistpath::test {
@@ -40,6 +44,30 @@ TEST_F(TwistpathTest, DraggingRoundTheCentrePoursTheBallsOutAndClearsTheLevel) {
     EXPECT_GE(Levels().GetScore(), 300);
     EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kBestScore), Levels().GetScore());
     EXPECT_TRUE(IsShown("Canvas/FinishMenu"));
+}
+
+// Draws that fail as the layout is built, as a failed allocation would.
+class FailingDraws final : public DrawSource {
+public:
+    void Seed(uint32_t) override { throw std::runtime_error("no draws to be had"); }
+    int Range(int lo, int) override { return lo; }
+};
+
+TEST_F(TwistpathTest, ALevelThatCannotBeBuiltNeverCountsAsCleared) {
+    engine::SceneManager::LoadScene(kSceneName);
+    Step(1);  // built; its first frame builds the level
+    FailingDraws failing;
+    for (int i = 0; i < 3; ++i) MazeAt(i).UseDraws(&failing);
+    Step(1);
+    EXPECT_TRUE(capture_.Contains(engine::LogLevel::Error, "level 1 sub-level 0 could not be built"));
+    EXPECT_FALSE(Manager().IsActive());
+    Circle(2, 0.5f);
+    RunSeconds(20);
+    EXPECT_EQ(Levels().GetProgress(), 0);
+    EXPECT_EQ(Levels().GetLevel(), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(StoredRecords::kLevel));
+    EXPECT_FALSE(IsShown("Canvas/FinishMenu"));
+    for (int i = 0; i < 3; ++i) MazeAt(i).UseDraws(nullptr);
 }
 
 }  // namespace
