@@ -190,12 +190,12 @@ engine::Mesh MakeWaveRing() {
                     std::move(deltas));
 }
 
-// Thin wedges round the origin in the xy plane, bright at the centre and fading to nothing at
-// radius 1; both faces are drawn, so it shows whichever way it is turned.
+// Thin wedges round the origin in the xy plane, their vertex colours fading from the centre to the
+// tips at radius 1; both faces are drawn, so it shows whichever way it is turned.
 engine::Mesh MakeRays() {
     constexpr int kRays = 12;
     constexpr float kHalfWidth = 0.09f;  // radians
-    const engine::Color centre = engine::Color::White().WithAlpha(0.22f);
+    const engine::Color centre = engine::Color::White().WithAlpha(0.12f);
     const engine::Color tip = engine::Color::White().WithAlpha(0);
     std::vector<glm::vec3> vertices, normals;
     std::vector<engine::Color> colours;

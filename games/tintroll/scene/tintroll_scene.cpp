@@ -92,6 +92,7 @@ void BuildScoring() {
 Object* BuildRays(Object* parent) {
     static const auto material = [] {
         auto m = engine::Material::Create("VertexColor", "TintrollRays");
+        m->SetColor(engine::Color::White().WithAlpha(0.5f));
         m->SetRenderQueue(static_cast<int>(engine::RenderQueue::Transparent));
         return m;
     }();
