@@ -11,6 +11,7 @@
 #include "app/device_settings.h"
 #include "app/options.h"
 #include "app/scene_dump.h"
+#include "app/ui_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -159,6 +160,7 @@ int Run(int argc, char** argv) {
         }
         status = o.headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
         if (o.dumpScene) DumpScene(std::cout);
+        if (o.dumpUi) DumpUi(std::cout);
         runtime.Quit();
     }
     if (o.dumpPrefs) std::cout << engine::Prefs::Dump();

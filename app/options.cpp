@@ -63,6 +63,7 @@ ParseResult ParseOptions(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Where the preference store and settings live");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored preference at exit");
     cli.add_flag("--dump-scene", o.dumpScene, "Print the object tree at exit");
+    cli.add_flag("--dump-ui", o.dumpUi, "Print the screen rectangle of every widget at exit");
     cli.add_option("--seed", seedText, "Seed of the host random generator");
     cli.add_flag("--log", o.log, "Force log output on");
     cli.add_option("--assets", o.assets, "Asset folder");

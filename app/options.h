@@ -21,6 +21,7 @@ struct Options {
     std::string dataDir;
     bool dumpPrefs = false;
     bool dumpScene = false;
+    bool dumpUi = false;
     std::optional<unsigned> seed;
     bool log = false;
     std::string assets;

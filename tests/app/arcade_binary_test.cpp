@@ -23,8 +23,8 @@ struct RunResult {
 // keepErrors: what the program writes to stderr comes after its standard output. environment: words
 // for env(1) that change the run's environment, such as "-u DISPLAY".
 RunResult RunArcade(const std::string& args, bool keepErrors = false, const std::string& environment = "") {
-    std::string command = (environment.empty() ? "" : "env " + environment + " ") + ARCADE_BINARY + " " + args +
-                          (keepErrors ? " 2>&1" : " 2>/dev/null");
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + ARCADE_BINARY + " " +
+                          args + (keepErrors ? " 2>&1" : " 2>/dev/null");
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -70,6 +70,21 @@ TEST_F(ArcadeBinary, DumpSceneStartsWithTheSceneName) {
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("Demo\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("Demo/Arm\tactive"), std::string::npos) << r.out;
+}
+
+TEST_F(ArcadeBinary, DumpUiListsTheScreensWidgetsInsideTheSafeAreaOfTheDevice) {
+    std::string common =
+        "--headless --size 360x640 --frames 300 --dump-ui --dt 0.0333 --data-dir " + (dir_ / "d").string();
+    RunResult r = RunArcade(common + " --set device.safe_area=0,40,0,30");
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("screen\t360.0\t640.0\nsafe\t0.0\t30.0\t360.0\t600.0\n", 0), 0u)
+        << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find("\tinteractive\t"), std::string::npos) << "the menu's game tiles";
+    EXPECT_NE(r.out.find("\ttext=\"ARCADE SEVEN\""), std::string::npos) << r.out;
+    // Insets that leave no screen are refused, and the whole screen stays safe.
+    RunResult bad = RunArcade(common + " --log --set device.safe_area=0,400,0,300", true);
+    EXPECT_NE(bad.out.find("safe\t0.0\t0.0\t360.0\t640.0\n"), std::string::npos) << bad.out.substr(0, 300);
+    EXPECT_NE(bad.out.find("device.safe_area: expected left,top,right,bottom"), std::string::npos);
 }
 
 TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
@@ -131,9 +146,9 @@ TEST_F(ArcadeBinary, AScreenshotThatCannotBeWrittenIsPrintedWithoutTheLog) {
     const std::string shot = (dir_ / "no-such-folder" / "shot.png").string();
     for (const char* mode : {"--headless ", ""}) {
         SCOPED_TRACE(*mode ? "headless" : "window");
-        RunResult r = RunArcade(std::string(mode) + "--frames 4 --screenshot 2:" + shot + " --data-dir " +
-                                    (dir_ / "d").string(),
-                                true);
+        RunResult r = RunArcade(
+            std::string(mode) + "--frames 4 --screenshot 2:" + shot + " --data-dir " + (dir_ / "d").string(),
+            true);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.out.find("frame 2 could not be saved to " + shot), std::string::npos) << r.out;
     }
