@@ -6,6 +6,7 @@
 #include "engine/core/ref_object.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "launcher/services/ads_pump.h"
@@ -59,8 +60,9 @@ engine::Object* AdOverlay::Build() {
     canvas->AddComponent<KeepAcrossScenes>();
     Parts parts;
 
+    // A real banner sits above the home indicator, inside the safe area.
     engine::Object* banner =
-        kit::Node("Banner", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, kBannerSize});
+        kit::Node("Banner", kit::SafeArea(canvas), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, kBannerSize});
     // Taps go through to the game below, which lays out around the strip.
     kit::Paint(banner, nullptr, engine::Color::FromHex(0xF4F5FB));
     engine::Object* badge = kit::Node("AdBadge", banner, kit::Box::At({0, 0.5f}, {80, 0}, {96, 56}));
@@ -71,6 +73,7 @@ engine::Object* AdOverlay::Build() {
     parts.banner = banner;
 
     engine::Object* full = kit::Fill("FullScreenAd", canvas);
+    full->AddComponent<engine::ui::DeliberateOverlay>();
     kit::Paint(full, nullptr, engine::Color::FromHex(0x0E0F24), true);
     kit::Clickable(full, WidgetStyle(), [] { AdsPump::Current().Network().PressShowingAd(); });
     engine::Object* frame = kit::Card("Frame", full, kit::Box::At({0.5f, 0.5f}, {0, 60}, {900, 900}), 60,
