@@ -15,6 +15,7 @@
 #include "launcher/services/remove_ads_by_install_game.h"
 #include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/palette.h"
+#include "launcher/services/views/promo_slots.h"
 #include "launcher/services/views/widget_style.h"
 
 namespace launcher {
@@ -188,11 +189,8 @@ engine::Object* BuildServiceViews(MyAds& promotion) {
     canvas->AddComponent<KeepAcrossScenes>();
     engine::Object* safe = kit::SafeArea(canvas);
     std::vector<engine::Ref<engine::Object>> panels;
-    panels.emplace_back(
-        PromoPanel("PromoTopRight", safe, {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {380, 120}}, false));
-    // The games' home screens keep a column clear beside the right edge, a third of a 9:16 screen wide.
-    panels.emplace_back(PromoPanel("PromoMiddleRight", safe,
-                                   {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 140}, {330, 120}}, false));
+    panels.emplace_back(PromoPanel("PromoTopRight", safe, promo_slots::kTopRight, false));
+    panels.emplace_back(PromoPanel("PromoMiddleRight", safe, promo_slots::kMiddleRight, false));
     panels.emplace_back(
         PromoPanel("PromoMain", safe,
                    kit::Box::At({0.5f, 0.5f}, menu_layout::kPromoCentre, menu_layout::kPromoSize), true));
