@@ -133,6 +133,9 @@ const Case kCases[] = {
      {"image\t-\t0,0,100,200\t0,0,100,200\tCanvas/Dim\tcolor=00000099\tshape=rounded:30",
       "image\t-\t0,0,100,200\t0,0,100,200\tCanvas/Backdrop\tcolor=203040FF\tshape=rect"},
      {"notched: image Canvas/Dim covers the screen with a rounded shape"}},
+    {"ADimOverTheSafeAreaAlone",
+     {"image\t-\t0,0,100,180\t0,0,100,180\tCanvas/SafeArea/Dim\tcolor=00000099"},
+     {"notched: image Canvas/SafeArea/Dim covers the safe area but not the screen"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, Rules, ::testing::ValuesIn(kCases),

@@ -270,7 +270,13 @@ void FindFaint(const Screen& screen, std::vector<std::string>& faults) {
 void FindNotched(const Screen& screen, std::vector<std::string>& faults) {
     const Box whole{0, 0, screen.width, screen.height};
     for (const Widget& w : screen.widgets) {
-        if (w.kind != "image" || !w.Visible() || !Covers(w.Seen(), whole)) continue;
+        if (w.kind != "image" || !w.Visible()) continue;
+        if (!Covers(w.Seen(), whole)) {
+            if (Covers(w.Seen(), screen.safe))
+                faults.push_back("notched: " + Name(w) +
+                                 " covers the safe area but not the screen, leaving the notch's strips bare");
+            continue;
+        }
         bool round = w.shape == "circle" || w.shape == "ring" || w.shape == "triangle" ||
                      w.shape == "polygon" || (w.shape == "rounded" && w.cornerRadius > kTolerance);
         if (round)

@@ -11,7 +11,7 @@
 // - faint: a text or a figure in nearly the colour of what lies under its middle (contrast below
 //   kFaintContrast), where every layer down to an opaque one is a plain colour.
 // - notched: an image over the whole screen with rounded corners, which leave the screen's corners
-//   bare.
+//   bare, or one over the whole safe area that stops short of the screen's edges.
 //
 // Sizes count only beyond kTolerance pixels, so touching edges and antialiasing pass. A widget that
 // covers the whole safe area and takes presses (a dim that closes its dialog, a tap-anywhere layer)
