@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_marks.h"
@@ -53,6 +54,13 @@ void AdOverlay::OnUpdate() {
         countdown_->SetText(text);
     }
     SetActive(closeButton_, ad->closeAvailable);
+}
+
+engine::Rect AdOverlay::BannerOnScreen() {
+    // It stands on the safe area's bottom edge.
+    engine::Rect safe = engine::Screen::SafeArea();
+    glm::vec2 size = kBannerSize * ScreenScale();
+    return {safe.Center().x - size.x / 2, safe.YMin(), size.x, size.y};
 }
 
 engine::Object* AdOverlay::Build() {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/rect.h"
 #include "engine/ui/widget_kit.h"
 
 namespace launcher::promo_slots {
@@ -17,5 +18,7 @@ inline constexpr engine::ui::kit::Box kMiddleRight{{1, 0.5f}, {1, 0.5f}, {1, 0.5
 engine::ui::kit::Box InUnitsOf(const engine::ui::kit::Box& slot, glm::vec2 reference);
 // How far from the right edge of the safe area the slot reaches in, in those units.
 float ReachFromRight(const engine::ui::kit::Box& slot, glm::vec2 reference);
+// Where the slot is on this screen, in pixels, for a canvas that scales otherwise.
+engine::Rect OnScreen(const engine::ui::kit::Box& slot);
 
 }  // namespace launcher::promo_slots

@@ -1,5 +1,8 @@
 #include "launcher/services/views/widget_style.h"
 
+#include <algorithm>
+
+#include "engine/render/screen.h"
 #include "launcher/services/sound.h"
 #include "launcher/services/views/palette.h"
 
@@ -15,6 +18,11 @@ const engine::ui::kit::Style& WidgetStyle() {
         return s;
     }();
     return style;
+}
+
+float ScreenScale() {
+    return std::min(static_cast<float>(engine::Screen::Width()) / kReference.x,
+                    static_cast<float>(engine::Screen::Height()) / kReference.y);
 }
 
 void PlayTap() {

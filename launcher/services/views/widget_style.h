@@ -9,6 +9,8 @@
 namespace launcher {
 
 inline constexpr glm::vec2 kReference{1080.0f, 1920.0f};
+// Screen pixels per reference unit on this screen: the launcher's canvases keep all of it in view.
+float ScreenScale();
 
 const engine::ui::kit::Style& WidgetStyle();
 // The launcher's tap click, for the games whose buttons sound like the launcher's.
