@@ -60,6 +60,7 @@ void DumpUi(std::ostream& out) {
         if (w.cornerRadius > 0) out << ":" << Number(w.cornerRadius);
         if (w.raycastTarget) out << "\thits";
         if (!w.handler.empty()) out << "\thandler=" << w.handler;
+        if (w.dragsOnly) out << "\tdrags";
         if (!w.overlay.empty()) out << "\toverlay=" << w.overlay;
         if (!w.text.empty()) out << "\ttext=" << Quoted(w.text);
         out << '\n';

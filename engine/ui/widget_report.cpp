@@ -84,6 +84,10 @@ float CornerRadius(const Image& image, const DrawContext& context) {
     return sprite->Radius() * std::min(drawn.x / native.x, drawn.y / native.y);
 }
 
+bool TakesPresses(const Object& object) {
+    return HasHandler<PointerDownHandler>(object) || HasHandler<PointerClickHandler>(object);
+}
+
 std::string PathOf(const Object* object) {
     return object ? object->Path() : std::string();
 }
@@ -190,7 +194,10 @@ ScreenReport ReportScreen() {
                 w.drawn = w.drawn.Union(*drawn);
                 w.alpha = std::max(w.alpha, alpha);
                 w.raycastTarget = w.raycastTarget || hits;
-                if (w.handler.empty()) w.handler = PathOf(handler);
+                if (w.handler.empty()) {
+                    w.handler = PathOf(handler);
+                    w.dragsOnly = handler && !TakesPresses(*handler);
+                }
                 continue;
             }
         }
@@ -213,6 +220,7 @@ ScreenReport ReportScreen() {
         }
         w.raycastTarget = hits;
         w.handler = PathOf(handler);
+        w.dragsOnly = handler && !TakesPresses(*handler);
         w.overlay = PathOf(Marked<DeliberateOverlay>(&object));
         if (text) w.text = text->GetText();
         report.widgets.push_back(std::move(w));

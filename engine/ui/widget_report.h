@@ -35,6 +35,7 @@ struct WidgetReport {
     bool inWorld = false;        // a world figure, not on a canvas
     bool raycastTarget = false;  // takes pointer hits, so nothing below it gets them
     std::string handler;         // the object its presses or drags go to; empty when none
+    bool dragsOnly = false;      // that object takes drags and no presses (a scroll view)
     std::string overlay;         // the deliberate overlay it lies in; empty when none
     std::string text;
 

@@ -69,6 +69,7 @@ bool ReadAttribute(const std::string& field, Widget& w) {
     std::string key = field.substr(0, eq), value = eq == std::string::npos ? "" : field.substr(eq + 1);
     if (field == "world") return w.world = true;
     if (field == "hits") return w.hits = true;
+    if (field == "drags") return w.dragsOnly = true;
     if (key == "clip") return ReadBox(value, w.clip.emplace());
     if (key == "alpha") return ReadNumber(value, w.alpha);
     if (key == "color") return ReadColor(value, w.color.emplace());
@@ -128,6 +129,19 @@ bool WholeScreenTarget(const Screen& screen, const Widget& w) {
     return w.interactive && !w.world && Covers(w.Seen(), screen.safe);
 }
 
+// Under a later deliberate overlay that covers all of it (a dialog's dim): not what the screen shows.
+bool Dimmed(const Screen& screen, std::size_t i) {
+    const Widget& w = screen.widgets[i];
+    Box shown = w.Seen().Intersect({0, 0, screen.width, screen.height});
+    for (std::size_t j = i + 1; j < screen.widgets.size(); ++j) {
+        const Widget& top = screen.widgets[j];
+        if (!top.overlay.empty() && top.Visible() && !IsUnder(w.path, top.overlay) &&
+            Covers(top.Seen(), shown))
+            return true;
+    }
+    return false;
+}
+
 // A copy of the same words under a later text (its shadow or outline): part of that text.
 bool UnderLayer(const Screen& screen, std::size_t i) {
     const Widget& w = screen.widgets[i];
@@ -154,7 +168,9 @@ bool MayCover(const Widget& below, const Widget& top) {
 void FindCovered(const Screen& screen, std::vector<std::string>& faults) {
     const auto& ws = screen.widgets;
     for (std::size_t i = 0; i < ws.size(); ++i) {
-        if (!Checked(ws[i]) || WholeScreenTarget(screen, ws[i]) || UnderLayer(screen, i)) continue;
+        if (!Checked(ws[i]) || WholeScreenTarget(screen, ws[i]) || UnderLayer(screen, i) ||
+            Dimmed(screen, i) || (ws[i].dragsOnly && ws[i].kind == "image"))
+            continue;
         Box seen = ws[i].Seen();
         std::string first;
         int more = 0;
@@ -188,10 +204,10 @@ std::string Excess(const Box& outer, const Box& inner) {
 
 void FindCut(const Screen& screen, std::vector<std::string>& faults) {
     const Box whole{0, 0, screen.width, screen.height};
-    for (const Widget& w : screen.widgets) {
-        if (!Checked(w)) continue;
+    for (std::size_t i = 0; i < screen.widgets.size(); ++i) {
+        const Widget& w = screen.widgets[i];
+        if (!Checked(w) || WholeScreenTarget(screen, w) || Dimmed(screen, i)) continue;
         Box seen = w.Seen();
-        if (WholeScreenTarget(screen, w)) continue;
         const Box& bounds = w.world ? whole : screen.safe;
         std::string past = Excess(bounds, seen);
         if (past.empty()) continue;
@@ -227,14 +243,16 @@ std::optional<Rgba> Backdrop(const Screen& screen, std::size_t i, float x, float
     for (std::size_t j = 0; j < i; ++j) {
         const Widget& w = screen.widgets[j];
         Box seen = w.Seen();
-        if (w.kind == "image" && w.color && w.alpha > 0 && x >= seen.x0 && x < seen.x1 && y >= seen.y0 &&
-            y < seen.y1)
-            layers.push_back(&w);
+        bool under = x >= seen.x0 && x < seen.x1 && y >= seen.y0 && y < seen.y1;
+        // A figure's parts have colours of their own: what shows there is not known.
+        if (under && w.kind == "figure" && !w.world) layers.push_back(&w);
+        if (under && w.kind == "image" && w.color && w.alpha > 0) layers.push_back(&w);
     }
     std::optional<Rgba> colour;
     std::vector<const Widget*> above;
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        if ((*it)->shape == "texture" || (*it)->shape == "gradient") return std::nullopt;
+        if ((*it)->kind == "figure" || (*it)->shape == "texture" || (*it)->shape == "gradient")
+            return std::nullopt;
         above.push_back(*it);
         if ((*it)->color->a >= 0.99f) {
             colour = *(*it)->color;

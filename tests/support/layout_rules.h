@@ -4,12 +4,14 @@
 // - covered: a text, a figure or a visible interactive widget with something drawn above it that
 //   is not its own part (a label on its button, a child on its card), and not a deliberate overlay
 //   it lies beneath; for an interactive widget, an invisible target above it that takes its presses
-//   counts too. Layers of one text (a shadow copy under the same words) are one text.
+//   counts too. Layers of one text (a shadow copy under the same words) are one text. A scroll
+//   view's surface is no subject (its rows are), and neither is what a deliberate overlay dims.
 // - cut: a text, a figure or a visible button reaching past the safe area (world figures: past the
-//   screen). A widget that covers the whole safe area (a dim that closes its dialog) is not cut.
+//   screen). A widget that covers the whole safe area (a dim that closes its dialog) is not cut,
+//   nor is what a deliberate overlay dims.
 // - overflow: a text whose glyphs run past its box.
 // - faint: a text or a figure in nearly the colour of what lies under its middle (contrast below
-//   kFaintContrast), where every layer down to an opaque one is a plain colour.
+//   kFaintContrast), where every layer down to an opaque one is a plain image.
 // - notched: an image over the whole screen with rounded corners, which leave the screen's corners
 //   bare, or one over the whole safe area that stops short of the screen's edges.
 //
@@ -58,6 +60,7 @@ struct Widget {
     bool hits = false;
     std::string path;
     std::string handler;
+    bool dragsOnly = false;
     std::string overlay;
     std::string text;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/widget_kit.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/palette.h"
 #include "launcher/services/views/widget_style.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kSortingOrder = 32000;
 // The standard 320 x 50 banner at the reference width.
-constexpr glm::vec2 kBannerSize{1080.0f, 168.0f};
+constexpr glm::vec2 kBannerSize{1080.0f, menu_layout::kBannerHeight};
 
 using engine::SetActive;
 

@@ -1,7 +1,5 @@
 #include "launcher/services/views/promo_slots.h"
 
-#include <algorithm>
-
 #include "engine/render/screen.h"
 
 #include "launcher/services/views/widget_style.h"
@@ -9,9 +7,7 @@
 namespace launcher::promo_slots {
 
 engine::ui::kit::Box InUnitsOf(const engine::ui::kit::Box& slot, glm::vec2 reference) {
-    // Canvases keep their whole reference on screen, so one launcher unit is this many of theirs on
-    // tall screens (their widths meet) or wide ones (their heights meet): the larger holds at both.
-    float scale = std::max(reference.x / kReference.x, reference.y / kReference.y);
+    float scale = UnitsOn(reference);
     engine::ui::kit::Box box = slot;
     box.position *= scale;
     box.size *= scale;

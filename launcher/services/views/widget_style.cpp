@@ -25,6 +25,12 @@ float ScreenScale() {
                     static_cast<float>(engine::Screen::Height()) / kReference.y);
 }
 
+float UnitsOn(glm::vec2 reference) {
+    // Canvases keep their whole reference on screen, so their widths meet on tall screens and their
+    // heights on wide ones: the larger of the two ratios holds at both.
+    return std::max(reference.x / kReference.x, reference.y / kReference.y);
+}
+
 void PlayTap() {
     if (Sound* sound = Sound::Instance()) sound->PlaySoundMC(Sound::kTapSound);
 }
