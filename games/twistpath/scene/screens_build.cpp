@@ -8,7 +8,10 @@
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area_fitter.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "games/twistpath/play/level_mgr.h"
@@ -48,8 +51,19 @@ const kit::Style& Buttons() {
     return style;
 }
 
+// Each menu keeps to the safe area, clear of a notch.
 Object* Menu(Object* canvas, const std::string& name) {
-    return kit::Fill(name, canvas);
+    Object* menu = kit::Fill(name, canvas);
+    menu->AddComponent<ui::SafeAreaFitter>();
+    return menu;
+}
+
+// A plain dim over the whole screen, the notch's strips included, from inside a menu; square, so the
+// screen's corners are dimmed too.
+void Dim(Object* menu, bool hits) {
+    Object* dim = kit::Fill("Dim", menu);
+    dim->AddComponent<ui::ScreenCover>();
+    kit::Paint(dim, nullptr, art::kDim, hits);
 }
 
 ui::Text* TopLabel(Object* parent, const std::string& name, const std::string& text, int size, Color color,
@@ -117,7 +131,8 @@ void BuildGame(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels) {
 void BuildFinish(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, Screens& out) {
     Object* finish = Menu(canvas, "FinishMenu");
     r.finishMenu = finish;
-    kit::Paint(kit::Fill("Dim", finish), art::Card(), art::kDim);
+    finish->AddComponent<ui::DeliberateOverlay>();
+    Dim(finish, false);
     kit::Words("Title", finish, Box::Centred({0, 520}, {1000, 140}), "LEVEL COMPLETE!", 96, art::kAccent);
     levels.finishMenuScoreOutput =
         kit::Words("Score", finish, Box::Centred({0, 330}, {900, 200}), "0", 170, Color::White());
@@ -148,7 +163,8 @@ void BuildPerfect(Object* canvas, UIMgr::Wiring& r) {
 void BuildSettings(Object* canvas, UIMgr::Wiring& r, LevelMgr& levelMgr, UIMgr* uiMgr) {
     Object* panel = Menu(canvas, "Settings");
     r.settingsMenu = panel;
-    kit::Paint(kit::Fill("Dim", panel), art::Card(), art::kDim, true);
+    panel->AddComponent<ui::DeliberateOverlay>();
+    Dim(panel, true);
     kit::Picture("CardShadow", panel, Box::Centred({0, -14}, {820, 760}), art::Card(), art::kShadow);
     kit::Picture("Card", panel, Box::Centred({0, 0}, {820, 760}), art::Card(), art::kPanel, true);
     kit::Words("Title", panel, Box::Centred({0, 270}, {800, 110}), "CHOOSE LEVEL", 72, art::kInk);
