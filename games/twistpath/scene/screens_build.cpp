@@ -25,6 +25,7 @@
 #include "games/twistpath/screens/settings_buttons.h"
 #include "games/twistpath/screens/ui_mgr.h"
 #include "launcher/services/main_all.h"
+#include "launcher/services/views/promo_slots.h"
 
 namespace twistpath {
 
@@ -82,10 +83,17 @@ void BuildBar(Object* canvas, LevelMgr::Wiring& levels) {
                          art::kSoftWhite, Buttons(), [] { launcher::MainAll::BackMM(); });
     icons::Back(&back->object(), Box::Centred({0, 0}, {80, 80}), art::kInk);
 
-    levels.levelOutput = TopLabel(bar, "Level", "Level 1", 64, Color::White(), 110, {600, 90});
+    // Between the way back and the launcher's top-right promotion panel, so that longer level numbers
+    // grow into free space rather than under the panel.
+    constexpr float kGap = 20;
+    const float left = 160 + kGap;
+    const float right = launcher::promo_slots::ReachFromRight(launcher::promo_slots::kTopRight, kReference) + kGap;
+    const Box between{{0, 1}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, -110}, {-(left + right), 90}};
+    levels.levelOutput = kit::Words("Level", bar, between, "Level 1", 64, Color::White());
+    // The sub-level dots under the caption.
     for (int i = 0; i < LevelMgr::kDots; ++i) {
-        ui::Image* dot = kit::Picture("Dot" + std::to_string(i), bar,
-                                      Box::At(kTop, {(static_cast<float>(i) - 1.5f) * 56, -190}, {32, 32}),
+        const float x = between.position.x + (static_cast<float>(i) - 1.5f) * 56;
+        ui::Image* dot = kit::Picture("Dot" + std::to_string(i), bar, Box::At(kTop, {x, -190}, {32, 32}),
                                       art::Circle(), Color::White());
         levels.subLevelProgressPoints.emplace_back(dot);
     }
@@ -101,7 +109,9 @@ void BuildStart(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, UIMg
     levels.startMenuScoreOutput = BigScore(start);
     kit::Words("Hint", start, Box::Centred({0, -740}, {1000, 80}), "DRAG AROUND TO TURN", 54,
                art::kSoftWhite);
+    // The finger shows the drag over the maze itself.
     Object* hintRoot = kit::Node("HintPath", start, Box::Centred({0, 0}, {0, 0}));
+    hintRoot->AddComponent<ui::DeliberateOverlay>();
     ui::Image* finger = kit::Picture("TouchIcon", hintRoot, Box::Centred({200, -700}, {70, 120}),
                                      art::Finger(), Color::White().WithAlpha(0.9f));
     kit::Picture("Tip", &finger->object(), Box::Centred({0, 70}, {90, 90}), art::Ring(), art::kAccent);
