@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,18 +44,49 @@ void PrintTo(const ScreenCase& c, std::ostream* out) {
     *out << c.name << " at " << c.shape.width << "x" << c.shape.height;
 }
 
-std::vector<ScreenCase> LoadCases() {
+struct ScreenList {
     std::vector<ScreenCase> cases;
-    std::ifstream list(fs::path(ARCADE_SOURCE_DIR) / "scripts/screens.txt");
-    for (std::string line; std::getline(list, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> f;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, '|');) f.push_back(field);
-        if (f.size() < 4) continue;
-        for (const Shape& shape : kShapes) cases.push_back({f[0], std::stoi(f[1]), f[2], f[3], shape});
+    std::vector<std::string> unreadable;  // lines that name no screen, frame and object path
+};
+
+const ScreenList& Listed() {
+    static const ScreenList listed = [] {
+        ScreenList l;
+        std::ifstream file(fs::path(ARCADE_SOURCE_DIR) / "scripts/screens.txt");
+        for (std::string line; std::getline(file, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> f;
+            std::stringstream in(line);
+            for (std::string field; std::getline(in, field, '|');) f.push_back(field);
+            int frame = 0;
+            const bool framed = f.size() >= 2 && !f[1].empty() &&
+                                f[1].find_first_not_of("0123456789") == std::string::npos && f[1].size() < 7;
+            if (framed) frame = std::stoi(f[1]);
+            if (f.size() < 4 || f[0].empty() || !framed || f[3].empty()) {
+                l.unreadable.push_back(line);
+                continue;
+            }
+            for (const Shape& shape : kShapes) l.cases.push_back({f[0], frame, f[2], f[3], shape});
+        }
+        return l;
+    }();
+    return listed;
+}
+
+TEST(ScreenList, EveryLineNamesAScreenAFrameAndWhatIsShown) {
+    for (const std::string& line : Listed().unreadable) ADD_FAILURE() << "unreadable line: " << line;
+}
+
+// Every game folder is built into the arcade, so each lists its screens (named <game>_...) from the
+// day it lands, and the check covers them with no change here.
+TEST(ScreenList, EveryGameListsItsScreens) {
+    std::set<std::string> games;
+    for (const ScreenCase& c : Listed().cases) games.insert(c.name.substr(0, c.name.find('_')));
+    for (const auto& entry : fs::directory_iterator(fs::path(ARCADE_SOURCE_DIR) / "games")) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || !fs::exists(entry.path() / (name + ".cpp"))) continue;
+        EXPECT_TRUE(games.count(name)) << "scripts/screens.txt lists no screen of " << name;
     }
-    return cases;
 }
 
 class ScreenLayout : public arcade_run::ArcadeRunTest, public ::testing::WithParamInterface<ScreenCase> {
@@ -107,7 +139,7 @@ TEST_P(ScreenLayout, NothingHiddenCutOrOverflowing) {
                                 << faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(LoadCases()),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(Listed().cases),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return info.param.name + "_" + info.param.shape.name;
                          });
