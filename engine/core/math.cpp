@@ -87,4 +87,23 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
     return glm::angleAxis(std::acos(d), glm::normalize(axis));
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float reachable = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = reachable + (change + temp) * decay;
+    if ((target > current && output > target) || (target < current && output < target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
 }  // namespace engine

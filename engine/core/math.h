@@ -29,6 +29,12 @@ float DeltaAngle(float current, float target);
 float InverseLerp(float a, float b, float value);
 bool Approximately(float a, float b);
 
+// The critically damped spring step from current toward target, with velocity kept between calls:
+// the change is capped at maxSpeed per second (none by default), and the result never passes the
+// target (it stops there, with velocity 0).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = std::numeric_limits<float>::infinity());
+
 // Stored counters stop at the int limits instead of wrapping.
 constexpr int SaturatingAdd(int a, int b) {
     int sum = 0;

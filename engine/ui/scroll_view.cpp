@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
@@ -13,20 +14,7 @@ namespace engine::ui {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     if (deltaTime <= 0) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never overshoot.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = (output - target) / deltaTime;
-    }
-    return output;
+    return engine::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 namespace {

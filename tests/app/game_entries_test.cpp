@@ -66,16 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Facts{MainAll::kPlayBallVornel, "GameMain", true, launcher::GamePhysics{0.005f, -98.1f}, {}},
                       Facts{MainAll::kPlayFloatara, "FloataraGame", true, {}, {"FloataraMusic"}},
                       // A paid video skips the level; the profile and the sound player stay.
-                      Facts{MainAll::kPlayTintrollBall, "_GameScene", true, {}, {"_DataManager", "_GameConfig"}}),
+                      Facts{MainAll::kPlayTintrollBall, "_GameScene", true, {}, {"_DataManager", "_GameConfig"}},
+                      Facts{MainAll::kPlaySnake, "scene_Coilrun", true, {}, {}}),
     [](const ::testing::TestParamInfo<Facts>& info) { return std::string(MainAll::GameName(info.param.index)); });
 
-class GamesNotBuilt : public BuildScenes {};
+class EveryGame : public BuildScenes {};
 
-TEST_F(GamesNotBuilt, HaveNoEntryAndTheirMenuEntryOpensTheirComingSoonScreen) {
-    for (int index : {MainAll::kPlaySnake}) {
-        EXPECT_EQ(GameRegistry::Find(index), nullptr);
-        EXPECT_EQ(MainAll::SceneOf(index), MainAll::ComingSoonScene(index));
-        EXPECT_GE(engine::SceneList::IndexOf(MainAll::SceneOf(index)), 0) << MainAll::GameName(index);
+// Every game is built: no menu entry leads to its "coming soon" screen any more.
+TEST_F(EveryGame, HasAnEntryAndItsMenuEntryOpensItsOwnScene) {
+    for (int index = 0; index < 7; ++index) {
+        const GameEntry* entry = GameRegistry::Find(index);
+        ASSERT_NE(entry, nullptr) << MainAll::GameName(index);
+        EXPECT_EQ(MainAll::SceneOf(index), entry->scene) << MainAll::GameName(index);
+        EXPECT_NE(MainAll::SceneOf(index), MainAll::ComingSoonScene(index)) << MainAll::GameName(index);
     }
 }
 

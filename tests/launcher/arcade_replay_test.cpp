@@ -36,7 +36,7 @@ TEST_F(ArcadeLauncher, AReplayGoesIntoTheMenuIntoAGameAndBack) {
         return run;
     };
     EXPECT_EQ(sceneAfter(550, "a").out.rfind("MainMenu\n", 0), 0u);
-    EXPECT_EQ(sceneAfter(600, "b").out.rfind("ComingSoonCoilrun\n", 0), 0u);
+    EXPECT_EQ(sceneAfter(600, "b").out.rfind("scene_Coilrun\n", 0), 0u);
     EXPECT_EQ(sceneAfter(700, "c").out.rfind("LoadingBackMM\n", 0), 0u);
     RunResult full = sceneAfter(870, "d");
     EXPECT_EQ(full.out.rfind("MainMenu\n", 0), 0u) << full.out.substr(0, 200);
