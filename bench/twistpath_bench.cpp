@@ -1,7 +1,8 @@
-// Twistpath's two costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per
-// level. Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each
-// frame is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet
-// alone, which follows the scene's maze angle step by step.
+// Twistpath's costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per level.
+// Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each frame
+// is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet alone,
+// which follows the scene's maze angle step by step. Arrivals: the worst frame of entering a 500-ball
+// level, of each change of maze in it, and of NEXT into the next one.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -23,7 +25,11 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/bullet_convert.h"
+#include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/proxy_info.h"
+#include "engine/physics3d/reach.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
@@ -31,18 +37,22 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
 #include "engine/tree/frame_system.h"
+#include "engine/ui/click_button.h"
 #include "games/twistpath/layout/level_layout.h"
 #include "games/twistpath/play/maze.h"
 #include "games/twistpath/play/maze_part.h"
+#include "games/twistpath/play/twistpath_ball.h"
 #include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/scene/templates.h"
+#include "games/twistpath/scene/world_build.h"
 #include "games/twistpath/twistpath.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using bench::Median;
+using engine::bullet::ToGlm;
 using twistpath::templates::BallTuning;
 
 constexpr int kLevel = 106;  // 500 balls
@@ -92,7 +102,8 @@ public:
 };
 
 // The scene's maze and chain straight on Bullet: the walls as kinematic boxes that follow the angle
-// given each step and push the balls, the springs applied by hand.
+// given each step and push the balls, the springs applied by hand, with the contact rules the engine
+// gives them.
 class RawMaze {
 public:
     explicit RawMaze(const twistpath::LevelLayout& layout) {
@@ -100,7 +111,9 @@ public:
             AddWall({p.position.x, p.position.y, 0},
                     glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
                     {p.length, p.depth, twistpath::MazePart::kThickness});
-        for (float z : {-2.75f, 2.75f}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, 0.5f});
+        const float keeper = twistpath::kKeeperThickness;
+        const float keeperZ = twistpath::MazePart::kThickness / 2 + keeper / 2;
+        for (float z : {-keeperZ, keeperZ}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, keeper});
         const int n = layout.ballsCnt;
         const int side = twistpath::BallRules::BlobSide(n);
         const float scale = twistpath::BallRules::BallScale(side);
@@ -121,22 +134,50 @@ public:
             raw_.world.addRigidBody(body.get());
             raw_.balls.push_back(std::move(body));
         }
+        ballInfo_.resize(raw_.balls.size());
+        for (size_t i = 0; i < raw_.balls.size(); ++i) {
+            engine::TakeShapeFacts(ballInfo_[i], *raw_.sphere, gContactBreakingThreshold);
+            ballInfo_[i].innerRadius = radius_;
+            raw_.balls[i]->setUserPointer(&ballInfo_[i]);
+            balls_.push_back(raw_.balls[i].get());
+        }
+        wallInfo_.resize(raw_.walls.size());
+        for (size_t i = 0; i < raw_.walls.size(); ++i) {
+            engine::TakeShapeFacts(wallInfo_[i], *raw_.shapes[i], gContactBreakingThreshold);
+            raw_.walls[i]->setUserPointer(&wallInfo_[i]);
+        }
     }
-    void Step(float degrees, float step) {
+    __attribute__((noinline)) void Step(float degrees, float step) {
         const bool turned = degrees != angle_;
         angle_ = degrees;
         const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
         for (size_t i = 0; i < raw_.walls.size(); ++i) {
-            const btTransform t = at * raw_.local[i];
-            raw_.walls[i]->setWorldTransform(t);
-            raw_.walls[i]->setInterpolationWorldTransform(t);
+            engine::ProxyInfo& info = wallInfo_[i];
+            info.reachBefore = std::exchange(info.reach, 0.0f);
+            info.movedByWrite = turned;
+            if (!turned) continue;
+            // Swept over the step from where it stands to its place at the new angle.
+            btRigidBody& wall = *raw_.walls[i];
+            const btTransform from = wall.getWorldTransform();
+            const btTransform to = at * raw_.local[i];
+            info.motionTurn = ToGlm(to.getRotation() * from.getRotation().inverse());
+            info.motionShift = ToGlm(to.getOrigin()) - info.motionTurn * ToGlm(from.getOrigin());
+            info.reach = engine::SweepReach(info, ToGlm(from.getOrigin()), ToGlm(to.getOrigin()), info.motionTurn);
+            raw_.world.Sweep(wall, to, true);
         }
-        for (auto& b : raw_.balls) {
-            b->setLinearVelocity(b->getLinearVelocity() / (1 + BallTuning::kDrag * step));
-            if (turned) b->activate();
+        for (size_t i = 0; i < raw_.balls.size(); ++i) {
+            btRigidBody& b = *raw_.balls[i];
+            b.setLinearVelocity(b.getLinearVelocity() / (1 + BallTuning::kDrag * step));
+            if (turned) b.activate();
+            engine::ProxyInfo& info = ballInfo_[i];
+            info.reachBefore = std::exchange(info.reach, engine::BodyReach(b, info, step));
+            info.stepStart = ToGlm(b.getWorldTransform().getOrigin());
         }
         for (size_t i = 0; i + 1 < raw_.balls.size(); ++i) Spring(*raw_.balls[i], *raw_.balls[i + 1]);
+        raw_.dispatcher.BeginStep(step);
         raw_.world.stepSimulation(step, 0, step);
+        raw_.world.FinishSweeps();
+        engine::KeepSpheresOutOfBoxes(raw_.dispatcher, raw_.broadphase, balls_);
     }
 
 private:
@@ -169,6 +210,8 @@ private:
     }
 
     RawBulletWorld raw_;
+    std::vector<engine::ProxyInfo> wallInfo_, ballInfo_;
+    std::vector<btRigidBody*> balls_;
     float radius_ = 0;
     float angle_ = 0;
 };
@@ -182,7 +225,8 @@ glm::vec2 DragPoint(int frame, float& angle) {
             engine::Screen::Height() / 2.0f + r * std::cos(angle)};
 }
 
-void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
+// A silent headless world on a phone-sized screen, with the game's scenes and an in-memory store.
+void ResetHeadless() {
     engine::Log::SetEnabled(false);
     engine::Random::Seed(9);
     engine::Prefs::Use(engine::PrefStore::InMemory());
@@ -191,8 +235,12 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     engine::Input::Reset();
     engine::SceneList::Clear();
     engine::Templates::Clear();
-    engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
     twistpath::RegisterScenes();
+}
+
+void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
+    ResetHeadless();
+    engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
 
     std::vector<double> frames, others, physics, raw;
     for (auto _ : state) {
@@ -238,5 +286,84 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_PlayFrameWithFiveHundredBalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The frames around the balls' arrival at a 500-ball level: entering it by a scene load, each change
+// of maze within it (the maze emptied by moving its balls out), and NEXT into the next 500-ball level.
+// Each reports its worst frame.
+class Frames {
+public:
+    explicit Frames(engine::Runtime& rt) : rt_(rt) {}
+    // Runs `frames` frames; the worst of them, in milliseconds.
+    double Run(int frames) {
+        double worst = 0;
+        for (int f = 0; f < frames; ++f) {
+            gSteps.frameSteps = 0;
+            const auto t0 = Clock::now();
+            rt_.Step(kFrame);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (ms > worst) {
+                worst = ms;
+                worstPhysics = gSteps.frameSteps;
+            }
+        }
+        return worst;
+    }
+    double worstPhysics = 0;  // of the worst frame of the last run
+
+private:
+    engine::Runtime& rt_;
+};
+
+void EmptyCurrentMaze() {
+    for (const char* name : {"Maze0", "Maze1", "Maze2"}) {
+        auto* maze = engine::FindObject(name)->GetComponent<twistpath::Maze>();
+        if (!maze->IsActive() || maze->BallsList().empty()) continue;
+        // Spread out below the exit line, as balls that rolled out would be.
+        const float below = maze->transform().Position().y - 30;
+        int i = 0;
+        for (const auto& ball : maze->BallsList())
+            if (ball.get()) {
+                ball->transform().SetPosition({static_cast<float>(i % 25) - 12, below - static_cast<float>(i / 25), 0});
+                ++i;
+            }
+        return;
+    }
+}
+
+void BM_EntryAndMazeChangeFrames(benchmark::State& state) {
+    ResetHeadless();
+    double entry = 0, change = 0, next = 0, entryPhysics = 0, changePhysics = 0, nextPhysics = 0;
+    for (auto _ : state) {
+        engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
+        engine::Runtime rt;
+        rt.System<StepOpens>();
+        rt.System<StepCloses>();
+        Frames frames(rt);
+        const auto t0 = Clock::now();
+        rt.Start(twistpath::kSceneName);
+        const double start = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        entry = std::max(start, frames.Run(120));
+        entryPhysics = frames.worstPhysics;
+        for (int maze = 0; maze < 2; ++maze) {
+            EmptyCurrentMaze();
+            const double worst = frames.Run(150);
+            if (worst > change) changePhysics = frames.worstPhysics;
+            change = std::max(change, worst);
+        }
+        EmptyCurrentMaze();
+        frames.Run(150);
+        engine::ui::ClickButtonByPath("Continue");
+        next = frames.Run(120);
+        nextPhysics = frames.worstPhysics;
+    }
+    state.counters["entry_max_ms"] = entry;
+    state.counters["maze_change_max_ms"] = change;
+    state.counters["next_max_ms"] = next;
+    // The physics steps' share of each worst frame.
+    state.counters["entry_max_physics_ms"] = entryPhysics;
+    state.counters["maze_change_max_physics_ms"] = changePhysics;
+    state.counters["next_max_physics_ms"] = nextPhysics;
+}
+BENCHMARK(BM_EntryAndMazeChangeFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

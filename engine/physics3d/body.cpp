@@ -291,6 +291,7 @@ void Body::UpdateContinuousCollision() {
         float r = c->InnerRadius(c->shapeScale_);
         radius = radius == 0 ? r : std::min(radius, r);
     }
+    info_.innerRadius = radius;
     if (!continuous_ || radius <= 0) {
         rigidBody_->setCcdMotionThreshold(0);
         rigidBody_->setCcdSweptSphereRadius(0);

@@ -126,8 +126,7 @@ private:
     glm::quat syncedRotation_{1, 0, 0, 0};
     glm::vec3 scale_{1};
     glm::vec3 preStepVelocity_{0};
-    glm::vec3 preStepPosition_{0};  // Bullet pose at the step's start, for trigger sweeps
-    glm::quat preStepRotation_{1, 0, 0, 0};
+    glm::quat preStepRotation_{1, 0, 0, 0};  // Bullet pose at the step's start, with info_.stepStart
     float dampingStep_ = 0;
     bool jumpNext_ = false;
     // Moved to its transform for a query since the last step; the step starts from queryFrom_.

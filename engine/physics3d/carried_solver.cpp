@@ -1,23 +1,12 @@
 #include "engine/physics3d/carried_solver.h"
 
-#include <glm/glm.hpp>
-
 #include "engine/physics3d/proxy_info.h"
 
 namespace engine {
 namespace {
 
-// Float noise of composing the same ancestor motion through different children stays far below these.
-constexpr float kShiftTolerance = 1e-3f;
-constexpr float kTurnTolerance = 1e-6f;  // on 1 - |dot| of the two turns (about 0.16 degrees)
-
 const ProxyInfo* InfoOf(const btCollisionObject* object) {
     return static_cast<const ProxyInfo*>(object->getUserPointer());
-}
-
-bool SameMotion(const ProxyInfo& a, const ProxyInfo& b) {
-    return glm::length(a.motionShift - b.motionShift) <= kShiftTolerance &&
-           1.0f - std::fabs(glm::dot(a.motionTurn, b.motionTurn)) <= kTurnTolerance;
 }
 
 // The moved collider that must act still for this pair, if any.
@@ -25,8 +14,8 @@ btCollisionObject* StillSide(btCollisionObject* a, btCollisionObject* b) {
     const ProxyInfo* ia = InfoOf(a);
     const ProxyInfo* ib = InfoOf(b);
     if (!ia || !ib) return nullptr;
-    if (ia->movedByWrite && ib->carried && SameMotion(*ia, *ib)) return a;
-    if (ib->movedByWrite && ia->carried && SameMotion(*ia, *ib)) return b;
+    if (CarriedWith(*ib, *ia)) return a;
+    if (CarriedWith(*ia, *ib)) return b;
     return nullptr;
 }
 
@@ -40,7 +29,7 @@ void CarriedSolver::convertContacts(btPersistentManifold** manifolds, int count,
                                              const_cast<btCollisionObject*>(manifold->getBody1()));
         btRigidBody* body = still ? btRigidBody::upcast(still) : nullptr;
         if (!body) {
-            convertContact(manifold, info);
+            Convert(*manifold, info);
             continue;
         }
         // Contact rows read the velocities when they are set up, so zero them just for this manifold.
@@ -53,12 +42,17 @@ void CarriedSolver::convertContacts(btPersistentManifold** manifolds, int count,
         body->setAngularVelocity(btVector3(0, 0, 0));
         m_tmpSolverBodyPool[id].m_linearVelocity.setZero();
         m_tmpSolverBodyPool[id].m_angularVelocity.setZero();
-        convertContact(manifold, info);
+        Convert(*manifold, info);
         body->setLinearVelocity(linear);
         body->setAngularVelocity(angular);
         m_tmpSolverBodyPool[id].m_linearVelocity = solverLinear;
         m_tmpSolverBodyPool[id].m_angularVelocity = solverAngular;
     }
+}
+
+void CarriedSolver::Convert(btPersistentManifold& manifold, const btContactSolverInfo& info) {
+    ReadyFarPoints(manifold, info);
+    convertContact(&manifold, info);
 }
 
 }  // namespace engine

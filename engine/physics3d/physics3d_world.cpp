@@ -14,7 +14,10 @@
 #include "engine/physics3d/carried_solver.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/collision_groups.h"
+#include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/joint.h"
+#include "engine/physics3d/reach.h"
+#include "engine/physics3d/swept_world.h"
 #include "engine/physics3d/world_pose.h"
 #include "engine/tree/world.h"
 
@@ -52,12 +55,22 @@ Motion MotionBetween(const glm::vec3& fromPosition, const glm::quat& fromRotatio
     return {turn, toPosition - turn * fromPosition};
 }
 
-bool IsJump(const glm::vec3& from, const glm::vec3& to, const glm::quat& turn) {
-    glm::vec3 d = to - from;
+// A shape turned by its parent travels far at the rim: the move counts from the parent's origin too,
+// carried by the same motion, whichever moved less.
+bool IsJump(const glm::vec3& from, const glm::vec3& to, const Motion& motion, const Transform& moved,
+            ParentFrameCache& parents) {
     float distance = Physics::JumpDistance();
-    if (glm::dot(d, d) > distance * distance) return true;
+    glm::vec3 d = to - from;
+    if (glm::dot(d, d) > distance * distance) {
+        const Transform* parent = moved.Parent();
+        if (!parent) return true;
+        glm::vec3 origin(parents.Of(*parent).matrix[3]);
+        glm::vec3 before = glm::inverse(motion.turn) * (origin - motion.shift);
+        d = origin - before;
+        if (glm::dot(d, d) > distance * distance) return true;
+    }
     // A turn by angle a has |w| = cos(a / 2).
-    return std::fabs(turn.w) < std::cos(glm::radians(Physics::JumpAngle()) * 0.5f);
+    return std::fabs(motion.turn.w) < std::cos(glm::radians(Physics::JumpAngle()) * 0.5f);
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
@@ -94,11 +107,11 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 
 Physics3DWorld::Physics3DWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ReachDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<CarriedSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          configuration_.get())) {
     // Only awake objects move, so only their bounds need refreshing each step.
     world_->setForceUpdateAllAabbs(false);
     gravity_ = Physics::Gravity();
@@ -184,7 +197,14 @@ void Physics3DWorld::OnFixedStep(float step) {
     SyncBodies(step);
     SyncLoneColliders();
     ActJoints(step);
+    dispatcher_->BeginStep(step);
     world_->stepSimulation(step, 0, step);
+    world_->FinishSweeps();
+    MoveCarried();
+    dynamic_.clear();
+    for (Body* body : bodies_)
+        if (!body->kinematicApplied_) dynamic_.push_back(body->rigidBody_.get());
+    KeepSpheresOutOfBoxes(*dispatcher_, *broadphase_, dynamic_);
     aabbsFresh_ = false;
     WriteBack();
     CollectContacts();
@@ -211,9 +231,14 @@ void Physics3DWorld::ApplyGravity() {
 void Physics3DWorld::SyncBodies(float step) {
     std::vector<Collider*> rebuild;
     ParentFrameCache parents;  // nothing is written during the pass
+    carried_.clear();
+    sharedCarry_ = nullptr;
+    carriesDiffer_ = looseBodies_ = false;
+    std::vector<std::pair<Body*, btTransform>> moved;  // kinematic bodies, swept once the pass knows
     for (Body* body : bodies_) {
         ProxyInfo& info = body->info_;
         info.movedByWrite = info.carried = false;
+        info.reachBefore = std::exchange(info.reach, 0.0f);
         btRigidBody& rb = *body->rigidBody_;
         WorldPose pose = PoseOf(body->transform(), parents);
         if (pose.scale != body->scale_) body->scale_ = pose.scale;
@@ -236,18 +261,21 @@ void Physics3DWorld::SyncBodies(float step) {
             glm::vec3 fromPosition = ToGlm(now.getOrigin());
             Motion motion =
                 MotionBetween(fromPosition, ToGlm(now.getRotation()), pose.position, pose.rotation);
-            bool jump =
-                std::exchange(body->jumpNext_, false) || IsJump(fromPosition, pose.position, motion.turn);
+            bool jump = std::exchange(body->jumpNext_, false) ||
+                        IsJump(fromPosition, pose.position, motion, body->transform(), parents);
             btTransform to = ToBt(pose.position, pose.rotation);
-            rb.setWorldTransform(to);
-            if (body->kinematicApplied_) {
-                // Bullet derives a kinematic body's velocity from its last pose to this one.
-                if (jump) rb.setInterpolationWorldTransform(to);
-                info.movedByWrite = !jump;
-            } else {
-                // Teleported; the velocity is kept.
+            if (jump) {
+                // Teleported; a dynamic body keeps its velocity.
+                rb.setWorldTransform(to);
                 rb.setInterpolationWorldTransform(to);
-                info.carried = !jump;
+            } else if (body->kinematicApplied_) {
+                info.reach = SweepReach(info, fromPosition, pose.position, motion.turn);
+                moved.emplace_back(body, to);
+                info.movedByWrite = true;
+            } else {
+                // Moved along after the step, keeping its velocity.
+                carried_.push_back(body);
+                info.carried = true;
             }
             info.motionTurn = motion.turn;
             info.motionShift = motion.shift;
@@ -259,15 +287,25 @@ void Physics3DWorld::SyncBodies(float step) {
         // Held for the first step, when the colliders that entered with the body give it its inertia.
         body->ApplyHeldPushes();
         if (!body->kinematicApplied_) {
+            if (!info.carried)
+                looseBodies_ = true;
+            else if (!sharedCarry_)
+                sharedCarry_ = &info;
+            else if (!SameMotion(*sharedCarry_, info))
+                carriesDiffer_ = true;
+            info.reach = BodyReach(rb, info, step);
             body->preStepVelocity_ = ToGlm(rb.getLinearVelocity());
-            if (body->continuous_) {
-                body->preStepPosition_ = ToGlm(rb.getWorldTransform().getOrigin());
-                body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
-            }
+            info.stepStart = ToGlm(rb.getWorldTransform().getOrigin());
+            body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
             if (body->dampingStep_ != step) body->ApplyDamping(step);
         }
     }
-    for (Collider* c : rebuild) Rebuild(*c);
+    for (auto& [body, to] : moved) world_->Sweep(*body->rigidBody_, to, Widens(body->info_));
+    RebuildAll(rebuild);
+}
+
+bool Physics3DWorld::Widens(const ProxyInfo& mover) const {
+    return looseBodies_ || carriesDiffer_ || (sharedCarry_ && !SameMotion(*sharedCarry_, mover));
 }
 
 bool Physics3DWorld::SyncChild(Body& body, Collider& c, const glm::vec3& bodyPosition,
@@ -293,6 +331,7 @@ void Physics3DWorld::SyncLoneColliders() {
     for (Collider* c : lone_) {
         ProxyInfo& info = c->aloneInfo_;
         info.movedByWrite = false;
+        info.reachBefore = std::exchange(info.reach, 0.0f);
         WorldPose pose = PoseOf(c->transform(), parents);
         if (pose.scale != c->shapeScale_) {
             rebuild.push_back(c);
@@ -308,11 +347,16 @@ void Physics3DWorld::SyncLoneColliders() {
         }
         if (!written) continue;
         Motion motion = MotionBetween(c->syncedPosition_, c->syncedRotation_, position, pose.rotation);
-        jump = jump || c->trigger_ || IsJump(c->syncedPosition_, position, motion.turn);
+        jump = jump || c->trigger_ || IsJump(c->syncedPosition_, position, motion, c->transform(), parents);
         btRigidBody& rb = *c->alone_;
         btTransform to = ToBt(position, pose.rotation);
-        rb.setWorldTransform(to);
-        if (jump) rb.setInterpolationWorldTransform(to);
+        if (jump) {
+            rb.setWorldTransform(to);
+            rb.setInterpolationWorldTransform(to);
+        } else {
+            info.reach = SweepReach(info, c->syncedPosition_, position, motion.turn);
+            world_->Sweep(rb, to, Widens(info));
+        }
         info.movedByWrite = !jump;
         info.motionTurn = motion.turn;
         info.motionShift = motion.shift;
@@ -320,7 +364,23 @@ void Physics3DWorld::SyncLoneColliders() {
         c->syncedPosition_ = position;
         c->syncedRotation_ = pose.rotation;
     }
-    for (Collider* c : rebuild) Rebuild(*c);
+    RebuildAll(rebuild);
+}
+
+void Physics3DWorld::MoveCarried() {
+    // As if teleported with its ancestor before the step: the start moves along, what the step added to
+    // it is kept as it was, in the world.
+    for (Body* body : carried_) {
+        btRigidBody& rb = *body->rigidBody_;
+        btTransform& pose = rb.getWorldTransform();
+        const ProxyInfo& info = body->info_;
+        const btQuaternion turn = ToBt(info.motionTurn);
+        const btVector3 start = ToBt(info.stepStart);
+        pose.setOrigin(quatRotate(turn, start) + ToBt(info.motionShift) + (pose.getOrigin() - start));
+        pose.setBasis(btMatrix3x3(turn) * pose.getBasis());
+        rb.setInterpolationWorldTransform(pose);
+    }
+    carried_.clear();
 }
 
 void Physics3DWorld::SyncForQuery() {
@@ -460,7 +520,7 @@ void Physics3DWorld::SweepTriggers() {
         btRigidBody& rb = *body->rigidBody_;
         if (!body->continuous_ || body->kinematicApplied_ || !rb.isActive() || body->children_.empty())
             continue;
-        btTransform from = ToBt(body->preStepPosition_, body->preStepRotation_);
+        btTransform from = ToBt(body->info_.stepStart, body->preStepRotation_);
         const btTransform& to = rb.getWorldTransform();
         // Discrete detection already sees a body that moved less than its own size.
         if ((to.getOrigin() - from.getOrigin()).length() < rb.getCcdSweptSphereRadius()) continue;
@@ -691,6 +751,15 @@ Body* Physics3DWorld::NearestBody(const Collider& c) const {
     return nullptr;
 }
 
+Body* Physics3DWorld::OwnerBody(const Collider& c) {
+    for (const Object* o = &c.object(); o; o = o->Parent())
+        for (auto& component : o->Components())
+            if (auto* body = dynamic_cast<Body*>(component.get());
+                body && body->IsActiveAndEnabled() && !o->IsDestroyRequested())
+                return body;
+    return nullptr;
+}
+
 std::uint32_t Physics3DWorld::NewId(Collider& c) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
@@ -724,19 +793,26 @@ void Physics3DWorld::AttachNow(Body& body) {
     rb.setWorldTransform(t);
     rb.setInterpolationWorldTransform(t);
     body.queryMoved_ = false;
+    // Its colliders go onto it before it enters, so that it meets the world once, with its whole shape:
+    // those already in the world move over, those entering with it (a pooled object switched on) come
+    // along.
+    for (Collider* c : body.object().GetComponentsInChildren<Collider>()) {
+        if (c->body_ == &body || OwnerBody(*c) != &body) continue;
+        if (c->placement_ != Collider::Placement::Out) {
+            Unplace(*c);
+        } else {
+            if (!c->IsActiveAndEnabled() || c->object().IsDestroyRequested()) continue;
+            c->id_ = NewId(*c);
+            c->jumpNext_ = true;
+        }
+        Place(*c, &body);
+    }
     ApplyBodyType(body);
     world_->addRigidBody(&rb, collision_groups::GroupOf(body.kinematic_),
                          collision_groups::MaskOf(body.kinematic_));
     body.inWorld_ = true;
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
-    // Colliders already in the world whose nearest body is now this one move onto it.
-    for (Collider* c : body.object().GetComponentsInChildren<Collider>()) {
-        if (c->placement_ == Collider::Placement::Out || c->body_ == &body || NearestBody(*c) != &body)
-            continue;
-        Unplace(*c);
-        Place(*c, &body);
-    }
 }
 
 void Physics3DWorld::ApplyBodyType(Body& body) {
@@ -813,6 +889,11 @@ void Physics3DWorld::AttachNow(Collider& c) {
     if (c.placement_ != Collider::Placement::Out || !c.IsActiveAndEnabled() ||
         c.object().IsDestroyRequested())
         return;
+    // A body entering with it takes it along.
+    if (Body* owner = OwnerBody(c); owner && !owner->inWorld_) {
+        AttachNow(*owner);
+        if (c.placement_ != Collider::Placement::Out) return;
+    }
     c.id_ = NewId(c);
     c.jumpNext_ = true;  // as for a body: the first sync after entry is a teleport
     Place(c, NearestBody(c));
@@ -904,6 +985,7 @@ void Physics3DWorld::AddLone(Collider& c) {
     c.aloneInfo_ = ProxyInfo{};
     c.aloneInfo_.body = c.body_;
     c.aloneInfo_.collider = &c;
+    TakeShapeFacts(c.aloneInfo_, *c.shape_, gContactBreakingThreshold);
     rb.setUserPointer(&c.aloneInfo_);
     int group = collision_groups::LoneGroup(c.trigger_, c.body_ != nullptr);
     world_->addRigidBody(&rb, group, collision_groups::LoneMask(group));
@@ -967,6 +1049,7 @@ void Physics3DWorld::UseBestShape(Body& body) {
         if (only.syncedPosition_ == glm::vec3(0) && only.syncedRotation_ == glm::quat(1, 0, 0, 0))
             shape = only.shape_.get();
     }
+    TakeShapeFacts(body.info_, *shape, gContactBreakingThreshold);
     btRigidBody& rb = *body.rigidBody_;
     if (rb.getCollisionShape() == shape) return;
     rb.setCollisionShape(shape);
@@ -974,8 +1057,74 @@ void Physics3DWorld::UseBestShape(Body& body) {
 }
 
 void Physics3DWorld::CleanPairs(btRigidBody& object) {
-    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    // Each clean walks the whole pair cache: a batch walks it once.
+    if (batchCleaning_)
+        toClean_.push_back(proxy);
+    else
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
+namespace {
+
+struct CleanMarked : btOverlapCallback {
+    btOverlappingPairCache* cache = nullptr;
+    btDispatcher* dispatcher = nullptr;
+    const std::vector<btBroadphaseProxy*>* marked = nullptr;
+    bool processOverlap(btBroadphasePair& pair) override {
+        if (pair.m_algorithm && (std::binary_search(marked->begin(), marked->end(), pair.m_pProxy0) ||
+                                 std::binary_search(marked->begin(), marked->end(), pair.m_pProxy1)))
+            cache->cleanOverlappingPair(pair, dispatcher);
+        return false;
+    }
+};
+
+}  // namespace
+
+void Physics3DWorld::RebuildAll(const std::vector<Collider*>& colliders) {
+    if (colliders.empty()) return;
+    std::vector<std::unique_ptr<btCollisionShape>> retired;  // kept until no pair refers to them
+    batchCleaning_ = true;
+    for (Collider* c : colliders) {
+        if (c->placement_ == Collider::Placement::Alone)
+            ReshapeLone(*c, retired);
+        else
+            Rebuild(*c);
+    }
+    batchCleaning_ = false;
+    if (toClean_.empty()) return;
+    std::sort(toClean_.begin(), toClean_.end());
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    CleanMarked clean;
+    clean.cache = cache;
+    clean.dispatcher = dispatcher_.get();
+    clean.marked = &toClean_;
+    cache->processAllOverlappingPairs(&clean, dispatcher_.get());
+    toClean_.clear();
+}
+
+void Physics3DWorld::ReshapeLone(Collider& c, std::vector<std::unique_ptr<btCollisionShape>>& retired) {
+    WorldPose pose = PoseOf(c.transform());
+    retired.push_back(std::move(c.shape_));
+    BuildShape(c, pose.scale, true);
+    c.syncedPosition_ = pose.position + pose.rotation * (c.center_ * pose.scale);
+    c.syncedRotation_ = pose.rotation;
+    btRigidBody& rb = *c.alone_;
+    rb.setCollisionShape(c.shape_.get());
+    // As on entry: placed, not moved there.
+    const btTransform t = ToBt(c.syncedPosition_, c.syncedRotation_);
+    rb.setWorldTransform(t);
+    rb.setInterpolationWorldTransform(t);
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+    c.queryMoved_ = false;
+    ProxyInfo& info = c.aloneInfo_;
+    info.movedByWrite = false;
+    info.reach = info.reachBefore = 0;
+    TakeShapeFacts(info, *c.shape_, gContactBreakingThreshold);
+    CleanPairs(rb);
+    world_->updateSingleAabb(&rb);
 }
 
 void Physics3DWorld::ClearIgnores(btCollisionObject& object) {
@@ -999,6 +1148,10 @@ void Physics3DWorld::SetBodiesIgnoreEachOther(Body& a, Body& b, bool ignore) {
     ra.setIgnoreCollisionCheck(&rb, ignore);
     rb.setIgnoreCollisionCheck(&ra, ignore);
     CleanPairs(ra);  // a kept manifold would go on reporting the contact
+}
+
+btDiscreteDynamicsWorld& Physics3DWorld::bullet() {
+    return *world_;
 }
 
 btRigidBody& Physics3DWorld::RigidBodyOf(Body& body) {

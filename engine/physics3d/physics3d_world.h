@@ -25,6 +25,12 @@
 //
 // Shapes that should push what they carry (tilting plates, turning mazes) are moved in per-step hooks:
 // a move made once per frame pushes with the whole pose change over the one step that follows it.
+//
+// A motion is spread over the step that follows the write: during the step the shape stands where it
+// was, moving toward its new pose, and contacts reach as far as it travels; bodies carried with it move
+// along after the step. A fast turning wall so stops a ball before it passes through it, and a body
+// flying faster than half its size a step meets the walls on its way (see reach.h). However hard it is
+// pressed, a dynamic sphere ends a step at most half its radius deep in a box, on the side it came from.
 
 #include <cstdint>
 #include <functional>
@@ -36,11 +42,13 @@
 #include "engine/physics3d/collision.h"
 #include "engine/physics3d/contact_tracker.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/proxy_info.h"
 #include "engine/tree/frame_system.h"
 
 class btBroadphaseInterface;
 class btCollisionObject;
-class btCollisionDispatcher;
+class btCollisionShape;
+struct btBroadphaseProxy;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btManifoldPoint;
@@ -52,6 +60,8 @@ namespace engine {
 
 class Body;
 class CarriedSolver;
+class ReachDispatcher;
+class SweptWorld;
 class Collider;
 class Component;
 class Joint;
@@ -97,7 +107,7 @@ public:
     btRigidBody& RigidBodyOf(Body& body);
     const glm::vec3& ScaleOf(const Body& body) const;
     void SetBodiesIgnoreEachOther(Body& a, Body& b, bool ignore);
-    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    btDiscreteDynamicsWorld& bullet();
 
 private:
     struct Slot {
@@ -126,13 +136,20 @@ private:
     void RemoveChild(Body& body, Collider& collider);
     void BuildShape(Collider& collider, const glm::vec3& scale, bool concaveAllowed);
     void Rebuild(Collider& collider);
+    // Rebuilds for new scales, found by a sync pass: the pairs of everything reshaped are cleaned in
+    // one sweep over the pair cache, and lone colliders keep their place in the broadphase.
+    void RebuildAll(const std::vector<Collider*>& colliders);
+    void ReshapeLone(Collider& collider, std::vector<std::unique_ptr<btCollisionShape>>& retired);
     // A body with one collider at its origin collides with that shape itself, which Bullet handles far
     // faster than a compound of one.
     void UseBestShape(Body& body);
+    // Drops the object's contact algorithms (its shape changed); during a batch, at its end.
     void CleanPairs(btRigidBody& object);
     void IgnoreEachOther(btCollisionObject& a, btCollisionObject& b);
     void ClearIgnores(btCollisionObject& object);
     Body* NearestBody(const Collider& collider) const;
+    // The body the collider belongs to once every enabled body enters: the nearest one enabled.
+    static Body* OwnerBody(const Collider& collider);
     void DisarmJointsOf(Body& body);
 
     std::uint32_t NewId(Collider& collider);
@@ -141,6 +158,10 @@ private:
     void ApplyGravity();
     void SyncBodies(float step);
     void SyncLoneColliders();
+    // Whether a moved shape's bounds must cover its way: some body near it might not move along with it.
+    bool Widens(const ProxyInfo& mover) const;
+    // After the step: the bodies carried by a moved ancestor follow it.
+    void MoveCarried();
     // False when the collider's scale changed and its shape needs a rebuild.
     bool SyncChild(Body& body, Collider& collider, const glm::vec3& bodyPosition,
                    const glm::quat& bodyRotation);
@@ -178,12 +199,21 @@ private:
     static void ForEachCollider(const btCollisionObject& object, Visit&& visit);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<ReachDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<CarriedSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SweptWorld> world_;
 
     std::vector<Body*> bodies_;
+    bool batchCleaning_ = false;
+    std::vector<btBroadphaseProxy*> toClean_;
+    std::vector<Body*> carried_;  // this step's, moved along after it
+    // Of this step's dynamic bodies: one that none carries, carried ones with different motions, and
+    // the motion the carried ones share.
+    bool looseBodies_ = false;
+    bool carriesDiffer_ = false;
+    const ProxyInfo* sharedCarry_ = nullptr;
+    std::vector<btRigidBody*> dynamic_;  // for the depth check after the step
     std::vector<Collider*> lone_;
     std::vector<Joint*> joints_;
     std::vector<Slot> slots_;

@@ -13,6 +13,7 @@
 #include "engine/physics3d/bullet_convert.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics3d_world.h"
+#include "engine/physics3d/swept_world.h"
 
 namespace engine {
 

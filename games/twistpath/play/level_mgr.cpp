@@ -1,20 +1,28 @@
 #include "games/twistpath/play/level_mgr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/rules/scoring.h"
 #include "games/twistpath/rules/stored_records.h"
 
 namespace twistpath {
 
-namespace {
-void Show(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* t = text.get()) t->SetText(value);
+void LevelMgr::Show(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    engine::ui::Text* t = text.get();
+    if (!t) return;
+    const int designed = designedSizes_.try_emplace(t, t->FontSize()).first->second;
+    if (t->GetText() == value && t->FontSize() <= designed) return;
+    t->SetText(value);
+    t->SetFontSize(designed);
+    const float box = t->GetRectTransform().Size().x;
+    const float wide = t->PreferredWidth();
+    if (box > 0 && wide > box) t->SetFontSize(std::max(1, static_cast<int>(designed * box / wide)));
 }
-}  // namespace
 
 void LevelMgr::OnCreate() {
     level_ = StoredRecords::ReadLevel(engine::Prefs::GetInt(StoredRecords::kLevel, 1));
@@ -32,7 +40,7 @@ void LevelMgr::Init() {
 }
 
 void LevelMgr::IncLevel() {
-    ++level_;
+    level_ = StoredRecords::NextLevel(level_);
     engine::Prefs::SetInt(StoredRecords::kLevel, level_);
 }
 

@@ -3,6 +3,8 @@
 // and the texts and progress dots that show them.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -42,7 +44,11 @@ public:
     void OnUpdate() override;
 
 private:
+    // Each text at the size the scene gave it, or smaller where that would run past its box.
+    void Show(const engine::Ref<engine::ui::Text>& text, const std::string& value);
+
     Wiring wiring_;
+    std::unordered_map<const engine::ui::Text*, int> designedSizes_;
     int level_ = 1;
     int progress_ = 0;
     int64_t score_ = 0;

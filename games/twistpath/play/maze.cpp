@@ -1,5 +1,7 @@
 #include "games/twistpath/play/maze.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/physics3d/body.h"
@@ -54,9 +56,10 @@ void Maze::GenerateLevel(int level, int subLevel) {
     Pool* parts = wiring_.mazeParts.get();
     if (!parts) return;
     for (const WallPiece& piece : layout_.pieces) {
-        auto* part = dynamic_cast<MazePart*>(parts->GetPart());
+        auto* part = dynamic_cast<MazePart*>(parts->GetPart([&](IPoolable& p) {
+            if (auto* wall = dynamic_cast<MazePart*>(&p)) wall->Place(piece, GameMgr::mazeColor);
+        }));
         if (!part) continue;
-        part->Place(piece, GameMgr::mazeColor);
         part->SetColliding(true);
     }
 }
@@ -76,39 +79,49 @@ void Maze::HandleDelta(float delta) {
 void Maze::GenerateBalls() {
     SetActive(wiring_.frontKeeper, true);
     SetActive(wiring_.backKeeper, true);
+    spawned_ = 0;
+    firstBall_ = lastBall_ = engine::Ref<TwistpathBall>();
+    SpawnBalls(kFirstBatch);
+    isActive_ = true;
+}
+
+void Maze::SpawnBalls(int count) {
     Pool* pool = wiring_.ballsPool.get();
     engine::Object* container = wiring_.balls.get();
     if (!pool || !container) return;
     const int n = layout_.ballsCnt;
     const int side = BallRules::BlobSide(n);
     const float scale = BallRules::BallScale(side);
-    std::vector<TwistpathBall*> spawned;
-    spawned.reserve(n);
-    for (int a = 0; a < n; ++a) {
-        auto* ball = dynamic_cast<TwistpathBall*>(pool->GetPart());
+    const int end = std::min(n, spawned_ + count);
+    for (; spawned_ < end; ++spawned_) {
+        const int a = spawned_;
+        // Placed and sized before it is switched on: it enters the physics world once, as it plays.
+        auto* ball = dynamic_cast<TwistpathBall*>(pool->GetPart([&](IPoolable& part) {
+            part.transform().SetParent(&container->transform(), false);
+            const glm::vec2 offset = BallRules::BlobOffset(a, side, layout_.ballsScale);
+            part.transform().SetLocalPosition(layout_.ballsCentre +
+                                              glm::vec3(offset.x, offset.y, engine::Random::Range(-1.0f, 1.0f)));
+            part.transform().SetLocalScale(glm::vec3(scale));
+        }));
         if (!ball) continue;
-        ball->transform().SetParent(&container->transform(), false);
-        const glm::vec2 offset = BallRules::BlobOffset(a, side, layout_.ballsScale);
-        ball->transform().SetLocalPosition(layout_.ballsCentre +
-                                           glm::vec3(offset.x, offset.y, engine::Random::Range(-1.0f, 1.0f)));
-        ball->transform().SetLocalScale(glm::vec3(scale));
         ball->Init();
         ball->SetColor(BallRules::ColorById(a));
         ballsList_.emplace_back(ball);
-        spawned.push_back(ball);
-    }
-    for (size_t i = 0; i < spawned.size(); ++i) {
-        auto* joint = spawned[i]->object().GetComponent<engine::SpringJoint>();
-        if (!joint) continue;
-        const size_t other = i + 1 < spawned.size() ? i + 1 : (i > 0 ? i - 1 : i);
-        if (other == i) {
-            joint->SetEnabled(false);
-            continue;
+        // A chain: each ball springs to the one before it, the first to the second.
+        auto* joint = ball->object().GetComponent<engine::SpringJoint>();
+        TwistpathBall* before = lastBall_.get();
+        if (joint) {
+            joint->SetEnabled(before != nullptr);
+            if (before) joint->SetConnectedBody(before->object().GetComponent<engine::Body>());
         }
-        joint->SetEnabled(true);
-        joint->SetConnectedBody(spawned[other]->object().GetComponent<engine::Body>());
+        if (TwistpathBall* first = firstBall_.get(); first && first == before)
+            if (auto* firstJoint = first->object().GetComponent<engine::SpringJoint>()) {
+                firstJoint->SetEnabled(true);
+                firstJoint->SetConnectedBody(ball->object().GetComponent<engine::Body>());
+            }
+        if (!firstBall_.get()) firstBall_ = engine::Ref<TwistpathBall>(ball);
+        lastBall_ = engine::Ref<TwistpathBall>(ball);
     }
-    isActive_ = true;
 }
 
 void Maze::CleanBalls() {
@@ -116,6 +129,7 @@ void Maze::CleanBalls() {
     for (auto& ball : ballsList_)
         if (TwistpathBall* b = ball.get(); b && pool) b->transform().SetParent(&pool->transform());
     ballsList_.clear();
+    spawned_ = layout_.ballsCnt;  // the rest of a blob still coming stays away
 }
 
 void Maze::TurnCollider(bool isEnabled) {
@@ -142,6 +156,7 @@ void Maze::OnFixedUpdate() {
         currentXRotation_ = tilt;
         transform().SetLocalEulerAngles({currentXRotation_, 0, currentRotation_});
     }
+    if (IsSpawning()) SpawnBalls(kSpawnBatch);
     if (isActive_) ScoreExits();
 }
 

@@ -54,6 +54,8 @@ public:
     float GetPerfectMultiplier() const { return layout_.perfectMultiplier; }
     int BallsCount() const { return layout_.ballsCnt; }
     const std::vector<engine::Ref<TwistpathBall>>& BallsList() const { return ballsList_; }
+    // Balls of its blob are still to come.
+    bool IsSpawning() const { return isActive_ && spawned_ < layout_.ballsCnt; }
     const LevelLayout& Layout() const { return layout_; }
 
     void GenerateBalls();
@@ -69,7 +71,14 @@ public:
 
 private:
     void GenerateLevel(int level, int subLevel);
+    // The next `count` balls of the blob, each chained to the one before it.
+    void SpawnBalls(int count);
     void ScoreExits();
+
+    // A large blob comes in batches, one a physics step after the first: a whole 500-ball blob in one
+    // step would meet itself in tens of thousands of contacts at once.
+    static constexpr int kFirstBatch = 100;
+    static constexpr int kSpawnBatch = 50;
 
     Wiring wiring_;
     LevelLayout layout_;
@@ -83,6 +92,9 @@ private:
     float targetXRotation_ = 0;
     float firstBallTime_ = -1;
     bool isActive_ = false;
+    int spawned_ = 0;  // of the blob's balls so far
+    engine::Ref<TwistpathBall> firstBall_;
+    engine::Ref<TwistpathBall> lastBall_;
 };
 
 }  // namespace twistpath

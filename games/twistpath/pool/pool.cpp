@@ -25,7 +25,7 @@ void Pool::OnCreate() {
         if (IPoolable* part = MakeCopy()) available_.emplace_back(part);
 }
 
-IPoolable* Pool::GetPart() {
+IPoolable* Pool::GetPart(const std::function<void(IPoolable&)>& prepare) {
     IPoolable* part = nullptr;
     while (!part && !available_.empty()) {
         part = available_.front().get();
@@ -36,6 +36,7 @@ IPoolable* Pool::GetPart() {
         part = MakeCopy();
         if (!part) return nullptr;
     }
+    if (prepare) prepare(*part);
     part->object().SetActive(true);
     used_.emplace_back(part);
     return part;

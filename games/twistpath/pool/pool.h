@@ -3,6 +3,7 @@
 // copies in use that may be removed are switched off and taken back, in hand-out order. A pool that
 // runs dry grows by one copy and says so in the log rather than handing out nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
         size_ = size;
     }
 
-    IPoolable* GetPart();
+    // `prepare` places the copy before it is switched on, so that it enters the world where it goes.
+    IPoolable* GetPart(const std::function<void(IPoolable&)>& prepare = {});
     // Every copy in use goes back.
     void Init();
     const std::vector<engine::Ref<IPoolable>>& Used() const { return used_; }

@@ -19,7 +19,7 @@ int StoredRecords::ParseLevelField(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') return 1;
         value = value * 10 + (c - '0');
-        if (value > kMaxFieldLevel) return 1;
+        if (value > kMaxLevel) return 1;
     }
     if (negative || value < 1) return 1;
     return static_cast<int>(value);

@@ -28,7 +28,6 @@ namespace {
 using engine::Object;
 
 constexpr float kFieldOfView = 62;  // wide enough for the turning square grids, short of the mazes above
-constexpr float kKeeperThickness = 0.5f;
 constexpr float kKeeperZ = MazePart::kThickness / 2 + kKeeperThickness / 2;
 constexpr float kMazeKeeperSide = 40;
 
@@ -103,11 +102,12 @@ World BuildWorld() {
     world.ballsPool->Configure(engine::Templates::Find(templates::kBall), PoolSizes::kBalls);
     for (int i = 0; i < 3; ++i) world.mazes[i] = BuildMaze(i, world.ballsPool);
 
-    // Balls that have left the current maze fall in its plane, between two tall panes.
+    // Balls that have left the current maze fall in its plane, between two tall panes; they reach above
+    // the maze too, for the balls a fast turn flings out over the rim.
     world.keeper = Object::Create("Keeper");
-    const glm::vec3 pane{60, 70, kKeeperThickness};
-    AddPlate(world.keeper, "Front", -kKeeperZ, pane, -22);
-    AddPlate(world.keeper, "Back", kKeeperZ, pane, -22);
+    const glm::vec3 pane{120, 120, kKeeperThickness};
+    AddPlate(world.keeper, "Front", -kKeeperZ, pane, 3);
+    AddPlate(world.keeper, "Back", kKeeperZ, pane, 3);
     return world;
 }
 

@@ -14,6 +14,10 @@ namespace twistpath {
 class Maze;
 class Pool;
 
+// The keepers' plates stand against the walls' faces, front and back. Thick, so that balls squeezed
+// against them at a fast turn cannot be pushed through.
+inline constexpr float kKeeperThickness = 4;
+
 struct World {
     std::array<Maze*, 3> mazes{};
     Pool* ballsPool = nullptr;

@@ -53,7 +53,7 @@ void ConfettiOnShow::SetBurst(FinishAnimationMgr* burst) {
 }
 
 void ConfettiOnShow::OnEnable() {
-    if (!started_) return;
+    if (engine::Time::FrameCount() == builtInFrame_) return;
     if (FinishAnimationMgr* burst = burst_.get()) burst->Init();
 }
 

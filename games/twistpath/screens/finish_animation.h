@@ -2,6 +2,7 @@
 // Two bursts of confetti from the bottom corners, flying up and inward, spinning, for two seconds.
 
 #include "engine/core/ref.h"
+#include "engine/time/time.h"
 #include "games/twistpath/pool/poolable.h"
 
 namespace twistpath {
@@ -35,16 +36,16 @@ private:
     engine::Ref<Pool> finishAnimationParts_;
 };
 
-// Fires the confetti each time its object (the finish menu) is shown after the scene has started.
+// Fires the confetti each time its object (the finish menu) is shown, from the first finish of a visit
+// on; being switched on as the scene is built shows nothing.
 class ConfettiOnShow : public engine::Component {
 public:
     void SetBurst(FinishAnimationMgr* burst);
-    void OnStart() override { started_ = true; }
     void OnEnable() override;
 
 private:
     engine::Ref<FinishAnimationMgr> burst_;
-    bool started_ = false;
+    unsigned long long builtInFrame_ = engine::Time::FrameCount();
 };
 
 }  // namespace twistpath

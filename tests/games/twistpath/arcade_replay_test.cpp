@@ -1,5 +1,5 @@
-// The real executable, replayed from the launcher into Twistpath, drags that pour balls out, and back
-// with BackMM.
+// The real executable, replayed from the launcher into Twistpath, drags that pour most of the first
+// maze out, and back with BackMM.
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,15 @@ TEST_F(ArcadeReplay, FromTheLauncherIntoTheMazeAndBackWithBackMM) {
         RunArcade(common + " --frames " + std::to_string(kPlayUntil) + " --data-dir " + Dir("a"));
     EXPECT_EQ(inGame.rfind("Twistpath\n", 0), 0u) << inGame.substr(0, 200);
     EXPECT_NE(inGame.find("\nCanvas/GameMenu\tactive"), std::string::npos) << "the drags started the game";
+    // Most of the first maze poured out: each ball scores level 1's point, and the game shows the sum.
     const auto best = inGame.find("BestScore\tint\t");
     ASSERT_NE(best, std::string::npos) << "balls that left scored";
-    EXPECT_GT(std::stoi(inGame.substr(best + 14)), 0);
+    const int stored = std::stoi(inGame.substr(best + 14));
+    EXPECT_GE(stored, 50);
+    const std::string shown = "\nCanvas/GameMenu/Score\tactive\tengine::ui::RectTransform,engine::ui::Text\t\"";
+    const auto score = inGame.find(shown);
+    ASSERT_NE(score, std::string::npos);
+    EXPECT_EQ(std::stoi(inGame.substr(score + shown.size())), stored);
 
     std::string back =
         RunArcade(common + " --frames " + std::to_string(kPlayUntil + 200) + " --data-dir " + Dir("b"));

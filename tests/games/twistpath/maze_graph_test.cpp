@@ -154,6 +154,78 @@ TEST(MazeGraphTest, TriangleAndHexPathsMeetTheirTest) {
     }
 }
 
+bool Consecutive(const std::vector<int>& path, int a, int b) {
+    for (size_t k = 0; k + 1 < path.size(); ++k)
+        if ((path[k] == a && path[k + 1] == b) || (path[k] == b && path[k + 1] == a)) return true;
+    return false;
+}
+
+// The top row of a size-9 hex grid, uncleaned: hexagons 1 to 5 left to right, each with its sides 0
+// and 1 against the outside, then side 5 (against its left neighbour, or the outside and then side 0
+// again for the first), the last with sides 2 and 1 against the outside. A side is left open only where
+// the path runs through it.
+TEST(MazeGraphTest, HexTopRowEmitsItsSidesInOrder) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SeededDraws draws;
+        draws.Seed(seed);
+        MazeGraph maze(draws);
+        const std::vector<BuildCommand> commands = maze.GenerateHexa(9, false, 20, true);
+        const std::vector<int>& path = maze.LastSearch().path;
+        const int outside = maze.LastGraph().VertexCount() - 1;
+        std::vector<BuildCommand> expected;
+        auto side = [&](int j, int dir, int other) {
+            if (!Consecutive(path, j + 1, other)) MazeGraph::AddHexaSegment(expected, 9, 0, j, dir);
+        };
+        for (int j = 0; j < 5; ++j) {
+            side(j, 0, outside);
+            side(j, 1, outside);
+            if (j > 0) {
+                side(j, 5, j);
+            } else {
+                side(j, 5, outside);
+                side(j, 0, outside);
+            }
+            if (j == 4) {
+                side(j, 2, outside);
+                side(j, 1, outside);
+            }
+        }
+        ASSERT_GE(commands.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(commands[k].point1, expected[k].point1) << "seed " << seed << " command " << k;
+            EXPECT_EQ(commands[k].point2, expected[k].point2) << "seed " << seed << " command " << k;
+        }
+    }
+}
+
+// The top row of a size-9 square grid, uncleaned: squares 1 to 9 left to right, each with its top
+// side against the outside, then its left side (against its left neighbour, or the outside), the last
+// with its right side against the outside.
+TEST(MazeGraphTest, SquareTopRowEmitsItsSidesInOrder) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SeededDraws draws;
+        draws.Seed(seed);
+        MazeGraph maze(draws);
+        const std::vector<BuildCommand> commands = maze.GenerateSquare(9, 3, false, 20, true);
+        const std::vector<int>& path = maze.LastSearch().path;
+        const int outside = maze.LastGraph().VertexCount() - 1;
+        std::vector<BuildCommand> expected;
+        auto side = [&](int j, int dir, int other) {
+            if (!Consecutive(path, j + 1, other)) MazeGraph::AddBlockCommand(expected, 9, 0, j, dir);
+        };
+        for (int j = 0; j < 9; ++j) {
+            side(j, 1, outside);
+            side(j, 0, j == 0 ? outside : j);
+            if (j == 8) side(j, 2, outside);
+        }
+        ASSERT_GE(commands.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(commands[k].point1, expected[k].point1) << "seed " << seed << " command " << k;
+            EXPECT_EQ(commands[k].point2, expected[k].point2) << "seed " << seed << " command " << k;
+        }
+    }
+}
+
 TEST(MazeGraphTest, SideGeometry) {
     std::vector<BuildCommand> commands;
     MazeGraph::AddBlockCommand(commands, 9, 0, 0, 1);           // top of the top-left square

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "games/twistpath/play/game_mgr.h"
@@ -29,7 +31,12 @@ TEST_F(TwistpathTest, FirstLevelOpensAtHomeWithTheBlobInTheTopMaze) {
     EXPECT_TRUE(IsShown("Canvas/Bar/BackMMHolder/BackMM"));
 }
 
-TEST_F(TwistpathTest, DraggingRoundTheCentrePoursTheBallsOutAndClearsTheLevel) {
+// The balls' start and jitter come from the random stream: the level clears whatever it draws.
+class PouringTest : public TwistpathTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(PouringTest, DraggingRoundTheCentrePoursTheBallsOutAndClearsTheLevel) {
+    engine::Random::Seed(GetParam());
+    Reload();
     Circle(1, 0.5f);
     EXPECT_EQ(System().GetGameState(), GameState::game);
     EXPECT_TRUE(IsShown("Canvas/GameMenu"));
@@ -45,6 +52,8 @@ TEST_F(TwistpathTest, DraggingRoundTheCentrePoursTheBallsOutAndClearsTheLevel) {
     EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kBestScore), Levels().GetScore());
     EXPECT_TRUE(IsShown("Canvas/FinishMenu"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PouringTest, testing::Values(5u, 1u, 7u));
 
 // Draws that fail as the layout is built, as a failed allocation would.
 class FailingDraws final : public DrawSource {

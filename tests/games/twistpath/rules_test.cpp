@@ -162,9 +162,14 @@ TEST(StoredRecordsTest, LevelFieldAndStoredLevel) {
                           {"", 1},      {"100000", 100000}, {"100001", 1}, {"99999999999999999999", 1},
                           {" 12 ", 12}, {"12a", 1},         {"+5", 5}};
     for (const Case& c : cases) EXPECT_EQ(StoredRecords::ParseLevelField(c.text), c.level) << c.text;
-    EXPECT_EQ(StoredRecords::ReadLevel(0), 1);
-    EXPECT_EQ(StoredRecords::ReadLevel(-40), 1);
-    EXPECT_EQ(StoredRecords::ReadLevel(17), 17);
+    struct Stored {
+        int stored, level;
+    };
+    for (const Stored& c : {Stored{0, 1}, Stored{-40, 1}, Stored{17, 17}, Stored{100000, 100000},
+                            Stored{100001, 100000}, Stored{std::numeric_limits<int>::max(), 100000}})
+        EXPECT_EQ(StoredRecords::ReadLevel(c.stored), c.level) << c.stored;
+    EXPECT_EQ(StoredRecords::NextLevel(41), 42);
+    EXPECT_EQ(StoredRecords::NextLevel(100000), 100000);
 }
 
 TEST(FadesTest, LabelsBannerLightHintAndNotice) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/body.h"
+#include "engine/physics3d/spring_joint.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/input/touch_listener.h"
 #include "games/twistpath/play/game_mgr.h"
@@ -20,6 +26,7 @@
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/screens/score_increment.h"
 #include "games/twistpath/screens/ui_mgr.h"
+#include "games/twistpath/twistpath.h"
 #include "twistpath_fixture.h"
 
 namespace twistpath::test {
@@ -89,6 +96,45 @@ TEST_F(TwistpathTest, NoPerfectWithStuckBallsOrAfterTheWindow) {
     EXPECT_EQ(Manager().PerfectCount(), 0);
 }
 
+// Held still beside the maze (clear of its walls), `drop` below its height.
+void HoldBelow(TwistpathBall& ball, const Maze& maze, float drop) {
+    ball.transform().SetPosition({30, maze.transform().Position().y - drop, 0});
+    ball.object().GetComponent<engine::Body>()->SetVelocity(glm::vec3(0));
+}
+
+// A ball is out 23 below the maze's height, not before.
+TEST_F(TwistpathTest, ABallIsOutOnlyPastTheExitLine) {
+    struct Case {
+        float drop;
+        bool out;
+    };
+    for (const Case& c : {Case{20.5f, false}, Case{22.8f, false}, Case{23.2f, true}, Case{26, true}}) {
+        Maze& maze = MazeAt(0);
+        const size_t before = maze.BallsList().size();
+        HoldBelow(*maze.BallsList().back().get(), maze, c.drop);
+        Step();
+        EXPECT_EQ(maze.BallsList().size(), before - (c.out ? 1 : 0)) << c.drop;
+    }
+}
+
+// The perfect check counts every ball 20 below the maze's height, whether it left the maze or not.
+TEST_F(TwistpathTest, PerfectOnlyWhenTheLastBallsAreBelowThePerfectLine) {
+    struct Case {
+        float drop;  // of the two balls that stay in the maze
+        bool perfect;
+    };
+    for (const Case& c : {Case{15, false}, Case{21.5f, true}}) {
+        Reload();
+        Maze& maze = MazeAt(0);
+        const auto balls = maze.BallsList();
+        for (size_t i = 0; i < 2; ++i) HoldBelow(*balls[i].get(), maze, c.drop);
+        EmptyMaze(2);
+        EXPECT_FALSE(maze.IsActive()) << c.drop;
+        RunSeconds(0.4f);
+        EXPECT_EQ(Manager().PerfectCount(), c.perfect ? 1 : 0) << c.drop;
+    }
+}
+
 TEST_F(TwistpathTest, ThreeMazesStoreTheNextLevelBeforeTheFinishMenu) {
     ClearSubLevel();
     ClearSubLevel();
@@ -113,6 +159,22 @@ TEST_F(TwistpathTest, ThreeMazesStoreTheNextLevelBeforeTheFinishMenu) {
     EXPECT_EQ(TextOf("Canvas/Bar/Level"), "Level 2");
     EXPECT_EQ(Levels().GetScore(), 3 * 200);  // the score carries over within the visit
     EXPECT_TRUE(MazeAt(0).IsActive());
+}
+
+TEST_F(TwistpathTest, EveryFinishOfAVisitFiresTheConfettiFromTheFirstOn) {
+    Pool& confetti = *Find("Canvas/Confetti")->GetComponent<Pool>();
+    for (int finish = 0; finish < 2; ++finish) {
+        ClearSubLevel();
+        ClearSubLevel();
+        EmptyMaze();
+        EXPECT_TRUE(confetti.Used().empty()) << "finish " << finish;
+        RunSeconds(0.3f + 1.5f);
+        ASSERT_TRUE(IsShown("Canvas/FinishMenu"));
+        EXPECT_EQ(confetti.Used().size(), 200u) << "finish " << finish;
+        RunSeconds(2.5f);
+        EXPECT_TRUE(confetti.Used().empty()) << "finish " << finish;
+        ASSERT_TRUE(Click("Continue"));
+    }
 }
 
 TEST_F(TwistpathTest, FinishingLevelFiveAnnouncesMoreBalls) {
@@ -197,6 +259,7 @@ TEST_F(TwistpathTest, TheLevelFieldStoresItsLevelAndReloadsTheGame) {
     field->SetText("42");
     ASSERT_TRUE(Click("SaveSettings"));
     Step(3);
+    while (MazeAt(0).IsSpawning()) Step();  // a large blob comes in over a few steps
     EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kLevel), 42);
     EXPECT_EQ(Levels().GetLevel(), 42);
     EXPECT_TRUE(Ui().CanHandleTouchAction());
@@ -226,6 +289,55 @@ TEST_F(TwistpathTest, StoredRecordsAreReadSoundly) {
     EXPECT_EQ(TextOf("Canvas/FinishMenu/Best"), "best: 77");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(Levels().GetScore(), 0);
+}
+
+TEST_F(TwistpathTest, AStoredLevelPastTheHighestPlaysTheHighest) {
+    StoreLevel(std::numeric_limits<int>::max());
+    Reload();
+    while (MazeAt(0).IsSpawning()) Step();  // a large blob comes in over a few steps
+    EXPECT_EQ(Levels().GetLevel(), StoredRecords::kMaxLevel);
+    EXPECT_EQ(MazeAt(0).BallsList().size(), 500u);
+    EXPECT_EQ(TextOf("Canvas/Bar/Level"), "Level 100000");
+    ClearSubLevel();
+    ClearSubLevel();
+    EmptyMaze();
+    RunSeconds(2);
+    EXPECT_EQ(engine::Prefs::GetInt(StoredRecords::kLevel), StoredRecords::kMaxLevel);  // the highest stays
+}
+
+// A large blob comes a batch a step, and its balls end up one chain: each springs to the one before
+// it, the first to the second.
+TEST_F(TwistpathTest, ALargeBlobComesInBatchesAsOneChain) {
+    StoreLevel(42);  // 260 balls
+    engine::SceneManager::LoadScene(kSceneName);
+    Step(2);  // the level is built: the first batches are in
+    EXPECT_TRUE(MazeAt(0).IsSpawning());
+    EXPECT_GE(MazeAt(0).BallsList().size(), 100u);
+    EXPECT_LT(MazeAt(0).BallsList().size(), 260u);
+    while (MazeAt(0).IsSpawning()) Step();
+    const auto& balls = MazeAt(0).BallsList();
+    ASSERT_EQ(balls.size(), 260u);
+    auto bodyOf = [&](size_t i) { return balls[i]->object().GetComponent<engine::Body>(); };
+    for (size_t i = 0; i < balls.size(); ++i) {
+        auto* joint = balls[i]->object().GetComponent<engine::SpringJoint>();
+        ASSERT_TRUE(joint);
+        EXPECT_TRUE(joint->Enabled()) << i;
+        EXPECT_EQ(joint->ConnectedBody(), bodyOf(i == 0 ? 1 : i - 1)) << i;
+    }
+}
+
+// The score texts and the level caption stay inside their boxes however long their numbers grow.
+TEST_F(TwistpathTest, LongScoresShrinkToTheirBoxes) {
+    auto* score = Find("Canvas/FinishMenu/Score")->GetComponent<engine::ui::Text>();
+    const int designed = score->FontSize();
+    Levels().AddScore(int64_t{123456789012345});
+    Step();
+    for (const char* path : {"Canvas/StartMenu/Score", "Canvas/GameMenu/Score", "Canvas/FinishMenu/Score"}) {
+        auto* text = Find(path)->GetComponent<engine::ui::Text>();
+        EXPECT_EQ(text->GetText(), "123456789012345") << path;
+        EXPECT_LE(text->PreferredWidth(), text->GetRectTransform().Size().x) << path;
+    }
+    EXPECT_LT(score->FontSize(), designed);
 }
 
 TEST_F(TwistpathTest, PopUpsShowTheLastValueOncePerInterval) {

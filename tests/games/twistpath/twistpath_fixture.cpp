@@ -20,6 +20,7 @@
 #include "games/twistpath/rules/stored_records.h"
 #include "games/twistpath/screens/ui_mgr.h"
 #include "games/twistpath/twistpath.h"
+#include "sight_pilot.h"
 
 namespace twistpath::test {
 
@@ -81,25 +82,14 @@ void TwistpathTest::Circle(float seconds, float turnsPerSecond, float radius) {
 }
 
 bool TwistpathTest::PlayLevel(float seconds) {
-    // A player gives the maze a short turn and holds still while the balls run out; when a few turns
-    // have brought nothing out, they turn the other way. During the pan there is nothing to turn.
-    float way = 1;
-    size_t lastCount = 0;
-    int idle = 0;
-    for (float played = 0; played < seconds; played += 1.6f) {
-        if (System().GetGameState() == GameState::finish) return true;
-        if (!Manager().IsInTransition()) {
-            const size_t count = MazeAt(Manager().CurrentMaze()).BallsList().size();
-            idle = count < lastCount ? 0 : idle + 1;
-            lastCount = count;
-            if (idle > 3) {
-                way = -way;
-                idle = 0;
-            }
-            Circle(0.4f, 0.12f * way);
-        }
-        RunSeconds(1.2f);
+    SightPilot pilot;
+    for (int frame = 0; frame < static_cast<int>(seconds / kDt); ++frame) {
+        if (System().GetGameState() == GameState::finish) break;
+        pilot.Touch();
+        Step();
     }
+    pilot.Lift();
+    Step();
     return System().GetGameState() == GameState::finish;
 }
 
@@ -111,6 +101,7 @@ bool TwistpathTest::Click(const std::string& name) {
 
 void TwistpathTest::EmptyMaze(int keep) {
     Maze& maze = MazeAt(Manager().CurrentMaze());
+    while (maze.IsSpawning()) Step();
     const float below = maze.transform().Position().y - 30;
     const auto balls = maze.BallsList();
     for (size_t i = static_cast<size_t>(keep); i < balls.size(); ++i)

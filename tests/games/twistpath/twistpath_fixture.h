@@ -41,11 +41,12 @@ protected:
     // One finger dragged round the screen centre at `radius` (fraction of the height) for `seconds`,
     // clockwise when `turnsPerSecond` is positive, then lifted.
     void Circle(float seconds, float turnsPerSecond, float radius = 0.22f);
-    // Circles until the level ends (the finish menu shows) or `seconds` run out.
+    // A player who watches the maze turns it until the level ends (the finish menu shows) or `seconds`
+    // run out.
     bool PlayLevel(float seconds);
     bool Click(const std::string& name);
-    // Moves every ball of the current maze but `keep` of them below its exit line, as if they had
-    // rolled out, and runs one physics step.
+    // Once its whole blob has come, moves every ball of the current maze but `keep` of them below its
+    // exit line, as if they had rolled out, and runs one physics step.
     void EmptyMaze(int keep = 0);
     // Empties the current maze and waits out its end (and the pan, unless it was the last one).
     void ClearSubLevel();

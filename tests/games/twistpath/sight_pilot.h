@@ -1,0 +1,209 @@
+#pragma once
+// A player who looks at the maze. From the walls of the current maze it works out, for every place in
+// the maze, which way leads out; each frame it reads where the balls are and how the maze stands, and
+// drags one finger round the screen centre to turn the maze until the way out of the balls' places
+// points down. Only its touches reach the game.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "games/twistpath/input/drag_step.h"
+#include "games/twistpath/play/game_mgr.h"
+#include "games/twistpath/play/game_system.h"
+#include "games/twistpath/play/level_mgr.h"
+#include "games/twistpath/play/maze.h"
+#include "games/twistpath/play/twistpath_ball.h"
+#include "games/twistpath/rules/rotation.h"
+#include "games/twistpath/scene/templates.h"
+
+namespace twistpath::test {
+
+class SightPilot {
+public:
+    // The finger's distance from the centre, as a fraction of the screen height.
+    static constexpr float kRadius = 0.3f;
+
+    // This frame's touch; call once before each frame is stepped.
+    void Touch() {
+        GameSystem* system = GameSystem::Find();
+        if (!system || system->GetGameState() == GameState::finish) {
+            Lift();
+            return;
+        }
+        auto* manager = engine::FindObjectOfType<GameMgr>();
+        Maze* maze = manager ? manager->CurrentMazeComponent() : nullptr;
+        if (maze && maze->IsActive() && !manager->IsInTransition()) Steer(*maze);
+        const glm::vec2 at = FingerPoint();
+        engine::Input::PushTouch(0, down_ ? engine::TouchAction::Move : engine::TouchAction::Down, at.x, at.y);
+        down_ = true;
+    }
+
+    void Lift() {
+        if (!down_) return;
+        const glm::vec2 at = FingerPoint();
+        engine::Input::PushTouch(0, engine::TouchAction::Up, at.x, at.y);
+        down_ = false;
+    }
+
+private:
+    static constexpr float kHalfSpan = 22;  // the field covers every maze, rim and square corners
+    static constexpr float kCell = 0.25f;
+    static constexpr int kSide = static_cast<int>(2 * kHalfSpan / kCell);
+    static constexpr int kLookAhead = 8;         // cells along the way out that the turn aims at
+    static constexpr float kTurnPerFrame = 2;    // degrees of target a frame: a steady hand
+    static constexpr float kGain = 0.1f;
+    static constexpr size_t kFrontShare = 20;  // percent of the balls
+    static constexpr int kUnreached = 1 << 30;
+    static constexpr int kPatience = 180;  // frames without a ball out before leading otherwise
+
+    glm::vec2 FingerPoint() const {
+        const float h = static_cast<float>(engine::Screen::Height());
+        const glm::vec2 centre{engine::Screen::Width() / 2.0f, h / 2.0f};
+        return centre + kRadius * h * glm::vec2(std::sin(finger_), std::cos(finger_));
+    }
+
+    void Steer(Maze& maze) {
+        Learn(maze);
+        const glm::quat turn = maze.transform().Rotation();
+        const glm::quat toLocal = glm::inverse(turn);
+        const glm::vec3 origin = maze.transform().Position();
+        // The front of the chain leads: the balls nearest the way out, which pull the rest along.
+        std::vector<std::pair<int, glm::vec2>> places;
+        for (const auto& ref : maze.BallsList())
+            if (const TwistpathBall* ball = ref.get()) {
+                const glm::vec3 local = toLocal * (ball->transform().Position() - origin);
+                const glm::vec2 at{local.x, local.y};
+                places.emplace_back(DistanceAt(at), at);
+            }
+        // Stalled: lead with another part of the chain, the whole of it, then its tail.
+        if (places.size() < lastCount_) {
+            lastCount_ = places.size();
+            stalled_ = 0;
+        } else if (++stalled_ > kPatience) {
+            stalled_ = 0;
+            lead_ = (lead_ + 1) % 3;
+        }
+        std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        while (!places.empty() && places.back().first >= kUnreached) places.pop_back();
+        const size_t share = std::max<size_t>(1, places.size() * kFrontShare / 100);
+        size_t from = 0, to = places.size();
+        if (lead_ == 0) to = std::min(share, places.size());
+        if (lead_ == 2) from = places.size() - std::min(share, places.size());
+        glm::vec2 wanted{0};
+        for (size_t i = from; i < to; ++i) wanted += WayOut(places[i].second);
+        if (glm::length(wanted) < 1e-3f) return;
+        // The signed angle, in the maze's own turning sense, from where that way points now to down.
+        const glm::vec3 now = turn * glm::vec3(glm::normalize(wanted), 0);
+        const float error = glm::degrees(std::atan2(-now.x, -now.y));
+        const float target = std::clamp(error * kGain, -kTurnPerFrame, kTurnPerFrame);
+        // A drag of one radian turns the target by 90 degrees, weighted by the finger's distance.
+        const float weight = 1 + 3 * kRadius * 2;
+        finger_ -= target / Rotation::kDegreesPerRadian / weight;
+    }
+
+    // The walls as the maze stands in its own frame, widened by a ball's radius, and the distance of
+    // every free place from the open space around the maze.
+    void Learn(Maze& maze) {
+        auto* levels = engine::FindObjectOfType<LevelMgr>();
+        const int level = levels ? levels->GetLevel() : 0;
+        if (&maze == learnt_ && level == learntLevel_) return;
+        lastCount_ = SIZE_MAX;
+        stalled_ = lead_ = 0;
+        learnt_ = &maze;
+        learntLevel_ = level;
+        float ballRadius = 0.3f;
+        if (!maze.BallsList().empty())
+            if (const TwistpathBall* ball = maze.BallsList().front().get())
+                ballRadius = templates::BallTuning::kRadius * ball->transform().LossyScale().x;
+        std::vector<bool> blocked(kSide * kSide, false);
+        for (const WallPiece& piece : maze.Layout().pieces) {
+            const float a = glm::radians(piece.rotation);
+            const glm::vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+            const float hl = std::fabs(piece.length) / 2 + ballRadius;
+            const float hd = piece.depth / 2 + ballRadius;
+            const float reach = hl + hd;
+            for (int y = Index(piece.position.y - reach); y <= Index(piece.position.y + reach); ++y)
+                for (int x = Index(piece.position.x - reach); x <= Index(piece.position.x + reach); ++x) {
+                    const glm::vec2 d = Centre(x, y) - piece.position;
+                    if (std::fabs(glm::dot(d, along)) <= hl && std::fabs(glm::dot(d, across)) <= hd)
+                        blocked[y * kSide + x] = true;
+                }
+        }
+        distance_.assign(kSide * kSide, kUnreached);
+        std::deque<int> open;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (glm::length(Centre(x, y)) > kHalfSpan - 0.5f && !blocked[y * kSide + x]) {
+                    distance_[y * kSide + x] = 0;
+                    open.push_back(y * kSide + x);
+                }
+        while (!open.empty()) {
+            const int c = open.front();
+            open.pop_front();
+            const int cx = c % kSide, cy = c / kSide;
+            for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = cx + step.x, ny = cy + step.y;
+                if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide) continue;
+                const int n = ny * kSide + nx;
+                if (blocked[n] || distance_[n] != kUnreached) continue;
+                distance_[n] = distance_[c] + 1;
+                open.push_back(n);
+            }
+        }
+    }
+
+    // Unit direction, in the maze's frame, from a place toward a point a little further along the
+    // shortest way out; none where the place has no way out.
+    glm::vec2 WayOut(glm::vec2 local) const {
+        int x = Index(local.x), y = Index(local.y);
+        const glm::vec2 start = Centre(x, y);
+        for (int k = 0; k < kLookAhead; ++k) {
+            int best = distance_[y * kSide + x], bx = x, by = y;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide) continue;
+                    if (distance_[ny * kSide + nx] < best) {
+                        best = distance_[ny * kSide + nx];
+                        bx = nx;
+                        by = ny;
+                    }
+                }
+            if (bx == x && by == y) break;
+            x = bx;
+            y = by;
+        }
+        const glm::vec2 d = Centre(x, y) - start;
+        return glm::length(d) > 1e-4f ? glm::normalize(d) : glm::vec2(0);
+    }
+
+    int DistanceAt(glm::vec2 local) const { return distance_[Index(local.y) * kSide + Index(local.x)]; }
+
+    static int Index(float v) {
+        return std::clamp(static_cast<int>(std::floor((v + kHalfSpan) / kCell)), 0, kSide - 1);
+    }
+    static glm::vec2 Centre(int x, int y) {
+        return {(static_cast<float>(x) + 0.5f) * kCell - kHalfSpan, (static_cast<float>(y) + 0.5f) * kCell - kHalfSpan};
+    }
+
+    const Maze* learnt_ = nullptr;
+    int learntLevel_ = 0;
+    std::vector<int> distance_;
+    float finger_ = 0;  // radians, clockwise from straight up
+    size_t lastCount_ = SIZE_MAX;
+    int stalled_ = 0;
+    int lead_ = 0;  // 0 the front of the chain, 1 all of it, 2 its tail
+    bool down_ = false;
+};
+
+}  // namespace twistpath::test
