@@ -219,9 +219,10 @@ Screens BuildScreens(LevelMgr& levelMgr) {
     BuildBar(canvas, levels);
 
     out.scoreIncrements = canvas->AddComponent<ScoreIncrementDisplayMgr>();
-    // Raised so the pop-ups climb into view above the launcher's banner.
-    out.scoreIncrements->SetPool(
-        UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels, {0, 420}));
+    // Raised so the pop-ups climb into view above the launcher's banner; they float over the maze.
+    Pool* scoreLabels = UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels, {0, 420});
+    scoreLabels->object().AddComponent<ui::DeliberateOverlay>();
+    out.scoreIncrements->SetPool(scoreLabels);
     BuildPerfect(canvas, r);
     out.finishAnimation = canvas->AddComponent<FinishAnimationMgr>();
     out.finishAnimation->SetPool(UiPool(canvas, "Confetti", templates::kConfetti, PoolSizes::kConfetti));
