@@ -170,7 +170,10 @@ ScreenReport ReportScreen() {
     UiSystem& ui = UiSystem::Get();
     ui.UpdateLayout();
     std::map<const Object*, std::size_t> figures;  // figure root -> its entry
-    for (const UiElement& e : CollectElements(ui.RootCanvases())) {
+    std::vector<Canvas*> roots = ui.RootCanvases();
+    ElementList list;
+    list.Collect(roots);
+    for (const UiElement& e : list.Elements()) {
         const Graphic& g = *e.graphic;
         DrawContext context = e.Context();
         std::optional<engine::Rect> drawn = g.DrawnBounds(context);
