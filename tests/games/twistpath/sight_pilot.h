@@ -108,8 +108,9 @@ private:
         // The signed angle, in the maze's own turning sense, from where that way points now to down.
         const glm::vec3 now = turn * glm::vec3(glm::normalize(wanted), 0);
         const float error = glm::degrees(std::atan2(-now.x, -now.y));
-        // After a stall a quicker hand shakes the chain loose.
-        const float most = lead_ == 0 ? kTurnPerFrame : kShakeTurnPerFrame;
+        // Once the chain has begun to pour, a quicker hand after a stall shakes its tail loose.
+        const bool pouring = static_cast<int>(maze.BallsList().size()) < maze.BallsCount();
+        const float most = pouring && lead_ != 0 ? kShakeTurnPerFrame : kTurnPerFrame;
         const float target = std::clamp(error * kGain, -most, most);
         // A drag of one radian turns the target by 90 degrees, weighted by the finger's distance.
         const float weight = 1 + 3 * kRadius * 2;
