@@ -1,9 +1,18 @@
 // CPU cost of the UI per frame: layout, drawing submission and pointer hits over a menu-sized tree
 // of panels, buttons with labels, a scroll list built by a layout group, and free text widgets.
+//   BM_UiFrame: a frame where nothing changed (layout settled, drawing submitted).
+//   BM_UiFrameUnchangedOverChanged: that frame against one where every rectangle changed, in
+//   alternation so that both see the same machine load; target unchanged/changed at most 0.2, and
+//   no allocation in the unchanged frame.
+//   BM_UiRaycast: the widgets under one screen point.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -23,6 +32,27 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+
+// Every allocation of the program is counted, so a frame can be checked for allocating nothing.
+namespace {
+long g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The compiler cannot see that every operator new here is malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -100,6 +130,51 @@ void BM_UiFrame(benchmark::State& state) {
     Log::SetEnabled(true);
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+void UiFrame(UiSystem& ui) {
+    ui.OnFrameStart(1.0f / 60);
+    ui.OnRender();
+    benchmark::DoNotOptimize(Draw2D::Commands().size());
+    Draw2D::Clear();
+}
+
+void BM_UiFrameUnchangedOverChanged(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Runtime rt;
+    BuildMenu();
+    rt.Step(1.0f / 60);
+    UiSystem& ui = UiSystem::Get();
+    std::vector<RectTransform*> rects;
+    for (Canvas* canvas : ui.RootCanvases())
+        for (RectTransform* rect : canvas->object().GetComponentsInChildren<RectTransform>())
+            if (&rect->object() != &canvas->object()) rects.push_back(rect);
+    UiFrame(ui);
+    using Clock = std::chrono::steady_clock;
+    double unchanged = 0, changed = 0;
+    long allocations = 0;
+    float nudge = 1;
+    for (auto _ : state) {
+        long before = g_allocations;
+        auto start = Clock::now();
+        UiFrame(ui);
+        auto middle = Clock::now();
+        allocations += g_allocations - before;
+        for (RectTransform* rect : rects) rect->SetSizeDelta(rect->SizeDelta() + glm::vec2(nudge));
+        nudge = -nudge;
+        UiFrame(ui);
+        auto end = Clock::now();
+        unchanged += std::chrono::duration<double, std::micro>(middle - start).count();
+        changed += std::chrono::duration<double, std::micro>(end - middle).count();
+    }
+    double frames = static_cast<double>(state.iterations());
+    state.counters["unchanged_us"] = unchanged / frames;
+    state.counters["changed_us"] = changed / frames;
+    state.counters["unchanged_over_changed"] = unchanged / changed;
+    state.counters["allocations_per_unchanged_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["rects"] = static_cast<double>(rects.size());
+    Log::SetEnabled(true);
+}
+BENCHMARK(BM_UiFrameUnchangedOverChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_UiRaycast(benchmark::State& state) {
     Log::SetEnabled(false);

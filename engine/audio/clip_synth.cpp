@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -54,11 +55,11 @@ ClipSynth& ClipSynth::Sweep(Waveform wave, float startFrequency, float endFreque
     const double rate = sampleRate_;
     const double ratio = static_cast<double>(endFrequency) / startFrequency;
     double phase = 0;
+    const EnvelopeShape shape(envelope, seconds);
     for (int i = 0; i < frames; ++i) {
         const double t = i / rate;
         const double step = startFrequency * std::pow(ratio, t / seconds) / rate;
-        samples_[begin + i] =
-            gain * envelope.Level(static_cast<float>(t), seconds) * WaveSample(wave, phase, step);
+        samples_[begin + i] = gain * shape.Level(static_cast<float>(t)) * WaveSample(wave, phase, step);
         phase += step;
     }
     return *this;
@@ -75,14 +76,20 @@ ClipSynth& ClipSynth::Chord(Waveform wave, const std::vector<float>& frequencies
         return *this;
     }
     const float each = gain / static_cast<float>(frequencies.size());
+    // The envelope is the same for every note: its level is read once per sample.
+    std::vector<float> levels(static_cast<size_t>(frames));
+    const EnvelopeShape shape(envelope, seconds);
+    for (int i = 0; i < frames; ++i)
+        levels[i] = each * shape.Level(static_cast<float>(i) / static_cast<float>(sampleRate_));
     for (float frequency : frequencies) {
         if (!AudibleFrequency(frequency, "tone")) continue;
         const double step = frequency / static_cast<double>(sampleRate_);
         for (int i = 0; i < frames; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(sampleRate_);
-            // Phase from the sample index, not a running sum, so long notes stay in tune.
-            const double phase = std::fmod(step * i, 1.0);
-            samples_[begin + i] += each * envelope.Level(t, seconds) * WaveSample(wave, phase, step);
+            // Phase from the sample index, not a running sum, so long notes stay in tune; the
+            // index only grows, so the whole cycles come off by floor (fmod's answer, faster).
+            const double cycles = step * i;
+            const double phase = cycles - std::floor(cycles);
+            samples_[begin + i] += levels[i] * WaveSample(wave, phase, step);
         }
     }
     return *this;
@@ -112,6 +119,7 @@ ClipSynth& ClipSynth::NoiseSweep(float seconds, float startCutoff, float endCuto
     const double ratio = filtered ? static_cast<double>(endCutoff) / startCutoff : 1.0;
     // Two one-pole stages: a gentle 12 dB per octave slope.
     float stage1 = 0, stage2 = 0;
+    const EnvelopeShape shape(envelope, seconds);
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate_);
         float sample = NextNoise();
@@ -123,7 +131,7 @@ ClipSynth& ClipSynth::NoiseSweep(float seconds, float startCutoff, float endCuto
             stage2 += k * (stage1 - stage2);
             sample = stage2;
         }
-        samples_[begin + i] = gain * envelope.Level(t, seconds) * sample;
+        samples_[begin + i] = gain * shape.Level(t) * sample;
     }
     return *this;
 }

@@ -19,4 +19,14 @@ struct Envelope {
     float Level(float t, float duration) const;
 };
 
+// An envelope fitted to one note's duration, for reading its level sample after sample.
+class EnvelopeShape {
+public:
+    EnvelopeShape(const Envelope& envelope, float duration);
+    float Level(float t) const;
+
+private:
+    float duration_, attack_, decay_, sustain_, release_;
+};
+
 }  // namespace engine

@@ -3,9 +3,15 @@
 #include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/core/object_host.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
+
+int component_type_detail::NextBaseSlot() {
+    static int next = 0;
+    return next < ComponentType::kRememberedBases ? next++ : -1;
+}
 
 Component::~Component() = default;
 
@@ -16,6 +22,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::Note();
     if (object_) ObjectHost::Current().ComponentEnabledChanged(*this);
 }
 

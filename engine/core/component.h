@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/component_type.h"
+#include "engine/core/contact_hooks.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/ref.h"
 
@@ -30,6 +32,8 @@ public:
     Transform& transform() const;
 
     bool Enabled() const { return enabled_; }
+    // Destroyed: its handles read none. The same as !IsAlive(), without reading the lifeline.
+    bool Destroyed() const { return destroyed_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     // Enabled and waiting for its first-frame hook: until that runs it is neither stepped nor called
@@ -40,6 +44,14 @@ public:
 
     // Demangled class name, as --dump-scene and error messages show it.
     std::string TypeName() const;
+    // The concrete type (none for a component that AddComponent did not make).
+    const ComponentType* ConcreteType() const { return concreteType_; }
+    template <class T>
+    bool IsExactly() const {
+        return concreteType_ == &ComponentTypeOf<T>();
+    }
+    // Whether its type overrides any hook of that kind of contact.
+    bool Hears(ContactHook hook) const { return contactHooks_ & ContactHookBit(hook); }
     // Text a widget shows (empty for most components); --dump-scene prints it.
     virtual std::string DisplayText() const { return {}; }
 
@@ -94,6 +106,11 @@ private:
     friend class Object;
     friend class World;
 
+    // Its object moved under another parent. Heard whether or not the component was created yet
+    // (a template's root moves before its creation hooks run), before the enable or disable hooks
+    // that the move runs.
+    virtual void OnParentChanged() {}
+
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -104,8 +121,43 @@ private:
     bool destroyed_ = false;
     bool destroyHookRan_ = false;               // OnDestroy runs once, even if it destroys its own object
     bool awaitingBatch_ = false;                // built in a batch whose hooks have not run yet
+    // Its object is active in the hierarchy and not being destroyed: kept here by the object, so
+    // that a hook pass reads the component alone.
+    bool objectLive_ = false;
     FrameHookSet frameHooks_ = kAllFrameHooks;  // the per-frame hooks its type overrides
+    ContactHookSet contactHooks_ = kAllContactHooks;
+    const ComponentType* concreteType_ = nullptr;
     std::map<std::string, std::function<void(const std::any&)>> methods_;
 };
+
+// dynamic_cast for the passes that sort components by kind each frame: the answer for a concrete
+// type is remembered after its first component, so a miss costs a load.
+template <class Base>
+Base* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_base_of_v<Component, Base> && std::is_final_v<Base>) {
+        return c->IsExactly<Base>() ? static_cast<Base*>(c) : nullptr;
+    } else {
+        const ComponentType* type = c->ConcreteType();
+        const int slot = component_type_detail::BaseSlot<Base>();
+        if (!type || slot < 0) return dynamic_cast<Base*>(c);
+        auto& answer = type->isA_[slot];
+        if (answer == ComponentType::Answer::No) return nullptr;
+        if (answer == ComponentType::Answer::Unknown) {
+            Base* base = dynamic_cast<Base*>(c);
+            answer = base ? ComponentType::Answer::Yes : ComponentType::Answer::No;
+            return base;
+        }
+        if constexpr (std::is_base_of_v<Component, Base>)
+            return static_cast<Base*>(c);
+        else
+            return dynamic_cast<Base*>(c);  // a side base: only components that have it get here
+    }
+}
+
+template <class Base>
+const Base* ComponentCast(const Component* c) {
+    return ComponentCast<Base>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

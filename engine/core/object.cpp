@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object_host.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_changes.h"
 
 namespace engine {
 
@@ -33,7 +35,9 @@ Object* Object::Create(const std::string& name, Object* parent) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->objectLive_ = activeInHierarchy_ && !destroyRequested_;
     components_.push_back(std::move(component));
+    SceneChanges::Note();
     ObjectHost::Current().ComponentAttached(*raw);
 }
 
@@ -52,6 +56,7 @@ void Object::RefreshActiveInHierarchy() {
         bool now = parentActive && o->activeSelf_;
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            o->LiveChanged();
             (now ? activated : deactivated).push_back(o);
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
@@ -61,9 +66,14 @@ void Object::RefreshActiveInHierarchy() {
     for (Object* o : activated) host.ObjectActivated(*o);
 }
 
+void Object::LiveChanged() {
+    for (auto& c : components_) c->objectLive_ = activeInHierarchy_ && !destroyRequested_;
+}
+
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
+    SceneChanges::Note();
     RefreshActiveInHierarchy();
 }
 
@@ -93,6 +103,12 @@ void Object::SetParentInternal(Object* parent, int index) {
         stack.pop_back();
         o->scene_ = newScene;
         for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    SceneChanges::Note();
+    // Indexed: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_) Guard(c, "OnParentChanged", [c] { c->OnParentChanged(); });
     }
     RefreshActiveInHierarchy();
 }

@@ -50,6 +50,8 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->frameHooks_ = FrameHooksOf<T>();
+        raw->contactHooks_ = ContactHooksOf<T>();
+        raw->concreteType_ = &ComponentTypeOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -112,6 +114,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void SetParentInternal(Object* parent, int index);
     void RefreshActiveInHierarchy();
+    // Tells the components that the object's activity or destruction changed.
+    void LiveChanged();
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_changes.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == index) return;
+    SceneChanges::Note();
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
@@ -116,6 +118,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 
 void Transform::Touched() {
     ++version_;
+    SceneChanges::Note();
     WorldChanged();
 }
 

@@ -1,13 +1,12 @@
 #include "engine/net/web_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/image_decode_worker.h"
 #include "engine/net/web_pump.h"
 #include "engine/tree/world.h"
@@ -34,7 +33,7 @@ struct WebTransfer {
     bool overCap = false;
 
     ~WebTransfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) Curl()->easy_cleanup(easy);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -60,12 +59,13 @@ struct WebTransfer {
     // Settles the request from the transfer's outcome; false when its body is still to be decoded.
     bool Complete(CURLcode code) {
         WebRequest& r = *request;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode_);
+        const CurlLibrary& curl = *Curl();
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.statusCode_);
         if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
             r.Finish(WebResult::DataError,
                      "Body larger than " + std::to_string(r.options_.maxBodyBytes) + " bytes");
         } else if (code != CURLE_OK) {
-            r.Finish(WebResult::NetworkError, errorText[0] ? errorText : curl_easy_strerror(code));
+            r.Finish(WebResult::NetworkError, errorText[0] ? errorText : curl.easy_strerror(code));
         } else if (r.statusCode_ >= 400) {
             r.Finish(WebResult::HttpError, "HTTP " + std::to_string(r.statusCode_));
         } else if (r.decodeImage_) {
@@ -90,7 +90,9 @@ constexpr const char* kUserAgent = "Arcade/1.0";
 constexpr const char* kAllowedProtocols = "http,https";
 
 struct ClientState {
-    CURLM* multi = nullptr;
+    const CurlLibrary* curl = nullptr;
+    CURLM* multi = nullptr;  // made at the first request, with the library
+    bool opened = false;
     std::vector<std::unique_ptr<WebTransfer>> transfers;
     // Requests that failed before touching the network; completed at the next pump like any other.
     std::vector<WebRequestHandle> failedEarly;
@@ -98,14 +100,20 @@ struct ClientState {
     ImageDecodeWorker decoder;
     std::vector<std::pair<uint64_t, WebRequestHandle>> decoding;
 
-    ClientState() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    // Opens libcurl and the multi handle, once; false when requests cannot be made.
+    bool Open() {
+        if (!opened) {
+            opened = true;
+            curl = Curl();
+            if (curl) multi = curl->multi_init();
+        }
+        return multi != nullptr;
     }
     ~ClientState() {
-        for (auto& transfer : transfers) curl_multi_remove_handle(multi, transfer->easy);
+        if (!multi) return;
+        for (auto& transfer : transfers) curl->multi_remove_handle(multi, transfer->easy);
         transfers.clear();
-        if (multi) curl_multi_cleanup(multi);
+        curl->multi_cleanup(multi);
     }
 };
 
@@ -115,31 +123,31 @@ ClientState& State() {
 }
 
 // Only absolute http(s) URLs with a host; anything else never reaches libcurl's transfer code.
-bool CheckUrl(const std::string& url, std::string& why) {
+bool CheckUrl(const CurlLibrary& curl, const std::string& url, std::string& why) {
     if (url.find('\0') != std::string::npos) {
         why = "URL contains a NUL byte";
         return false;
     }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.url_cleanup);
     if (!parsed) {
         why = "Out of memory parsing URL";
         return false;
     }
-    if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK) {
-        why = std::string("Malformed URL: ") + curl_url_strerror(rc);
+    if (CURLUcode rc = curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK) {
+        why = std::string("Malformed URL: ") + curl.url_strerror(rc);
         return false;
     }
     char* scheme = nullptr;
-    curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl.url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
     const std::string schemeText = scheme ? scheme : "";
-    curl_free(scheme);
+    curl.free(scheme);
     if (schemeText != "http" && schemeText != "https") {
         why = "Only http and https URLs are fetched, not '" + schemeText + "'";
         return false;
     }
     char* host = nullptr;
-    const bool hasHost = curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host;
-    curl_free(host);
+    const bool hasHost = curl.url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host;
+    curl.free(host);
     if (!hasHost) {
         why = "URL has no host";
         return false;
@@ -177,8 +185,14 @@ WebRequestHandle WebClient::Start(std::string url, bool decodeImage, WebRequest:
     if (opts.totalTimeout.count() <= 0) opts.totalTimeout = defaults.totalTimeout;
     opts.maxRedirects = std::max(0, opts.maxRedirects);
 
+    if (!state.Open()) {
+        request->Finish(WebResult::NetworkError, "Web requests are off: libcurl could not be opened");
+        FailEarly(request, request->error_);
+        return request;
+    }
+    const CurlLibrary& curl = *state.curl;
     std::string why;
-    if (!CheckUrl(request->url_, why)) {
+    if (!CheckUrl(curl, request->url_, why)) {
         request->Finish(WebResult::NetworkError, why);
         FailEarly(request, why);
         return request;
@@ -186,34 +200,34 @@ WebRequestHandle WebClient::Start(std::string url, bool decodeImage, WebRequest:
 
     auto transfer = std::make_unique<WebTransfer>();
     transfer->request = request;
-    transfer->easy = curl_easy_init();
-    if (!state.multi || !transfer->easy) {
+    transfer->easy = curl.easy_init();
+    if (!transfer->easy) {
         request->Finish(WebResult::NetworkError, "Could not create a transfer");
         FailEarly(request, request->error_);
         return request;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(opts.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opts.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(opts.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opts.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(opts.maxRedirects));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opts.connectTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(opts.totalTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opts.maxBodyBytes));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
 
-    if (CURLMcode rc = curl_multi_add_handle(state.multi, easy); rc != CURLM_OK) {
-        request->Finish(WebResult::NetworkError, curl_multi_strerror(rc));
+    if (CURLMcode rc = curl.multi_add_handle(state.multi, easy); rc != CURLM_OK) {
+        request->Finish(WebResult::NetworkError, curl.multi_strerror(rc));
         FailEarly(request, request->error_);
         return request;
     }
@@ -227,11 +241,12 @@ void WebClient::Pump() {
     state.failedEarly.clear();
 
     if (!state.transfers.empty()) {
+        const CurlLibrary& curl = *state.curl;
         int running = 0;
-        curl_multi_perform(state.multi, &running);
+        curl.multi_perform(state.multi, &running);
         std::vector<std::pair<CURL*, CURLcode>> done;
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(state.multi, &queued)) {
+        while (CURLMsg* message = curl.multi_info_read(state.multi, &queued)) {
             if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
         }
         for (auto [easy, code] : done) {
@@ -240,7 +255,7 @@ void WebClient::Pump() {
             if (it == state.transfers.end()) continue;
             std::unique_ptr<WebTransfer> transfer = std::move(*it);
             state.transfers.erase(it);
-            curl_multi_remove_handle(state.multi, easy);
+            curl.multi_remove_handle(state.multi, easy);
             if (transfer->Complete(code)) {
                 finished.push_back(transfer->request);
                 continue;
@@ -297,7 +312,7 @@ void WebClient::Cancel(WebRequest& request) {
     auto it = std::find_if(state.transfers.begin(), state.transfers.end(),
                            [&request](const auto& transfer) { return transfer->request.get() == &request; });
     if (it == state.transfers.end()) return;
-    curl_multi_remove_handle(state.multi, (*it)->easy);
+    state.curl->multi_remove_handle(state.multi, (*it)->easy);
     state.transfers.erase(it);
 }
 

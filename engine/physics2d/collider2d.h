@@ -102,6 +102,9 @@ private:
     Rigid2D staticPose_;
     int layer_ = 0;
     bool warnedLayer_ = false;
+    // The contact hooks of the components on its object and its body's object, as of a step.
+    ContactHookSet hooksHeard_ = 0;
+    std::uint64_t hooksStep_ = 0;
 };
 
 }  // namespace engine

@@ -250,6 +250,7 @@ void Physics2DWorld::SyncTransforms() {
 }
 
 void Physics2DWorld::OnFixedStep(float dt) {
+    ++step_;
     DrainPending();  // anything a previous step had to leave over
     ApplySettings();
     SyncTransforms();
@@ -268,7 +269,7 @@ void Physics2DWorld::OnFixedStep(float dt) {
     stepEvents_.clear();
     contacts_.FinishStep(stepEvents_);
     FillEventDetails(stepEvents_, true);
-    Dispatch(stepEvents_);
+    Dispatch(stepEvents_, true);
     DeliverRemovalExits();
 }
 
@@ -284,6 +285,23 @@ void Physics2DWorld::OnAfterUpdate(float, float) {
         if (b->body_ && b->interpolation_ == Interpolation2D::Interpolate) b->ShowInterpolated(alpha);
 }
 
+ContactHookSet Physics2DWorld::HooksOn(Collider2D& collider) {
+    if (collider.hooksStep_ == step_) return collider.hooksHeard_;
+    ContactHookSet heard = 0;
+    auto add = [&heard](const Object& o) {
+        for (const auto& c : o.Components())
+            if (!c->Destroyed())
+                for (ContactHook hook : {ContactHook::Collision2D, ContactHook::Trigger2D})
+                    if (c->Hears(hook)) heard |= ContactHookBit(hook);
+    };
+    add(collider.object());
+    if (const Body2D* body = collider.body_; body && &body->object() != &collider.object())
+        add(body->object());
+    collider.hooksHeard_ = heard;
+    collider.hooksStep_ = step_;
+    return heard;
+}
+
 void Physics2DWorld::GatherContacts() {
     ContactPoint2D points[b2_maxManifoldPoints];
     for (b2Contact* k = world_.GetContactList(); k; k = k->GetNext()) {
@@ -292,7 +310,9 @@ void Physics2DWorld::GatherContacts() {
         const b2Fixture* fb = k->GetFixtureB();
         bool trigger = fa->IsSensor() || fb->IsSensor();
         int count = 0;
-        if (!trigger) {
+        // Points only for a pair that somebody hears: working them out is most of this pass.
+        constexpr ContactHookSet kCollision = ContactHookBit(ContactHook::Collision2D);
+        if (!trigger && ((HooksOn(*ColliderOf(fa)) | HooksOn(*ColliderOf(fb))) & kCollision)) {
             b2WorldManifold manifold;
             k->GetWorldManifold(&manifold);
             count = k->GetManifold()->pointCount;
@@ -412,15 +432,18 @@ void Physics2DWorld::DeliverRemovalExits() {
             q.event.bodyObjectB = q.bodyObjectB.get();
             events.push_back(q.event);
         }
-        Dispatch(events);
+        Dispatch(events, false);
     }
     if (!removalExits_.empty())
         Log::Warning("Physics2D: exit callbacks keep removing colliders; the rest waits for the next step");
 }
 
-void Physics2DWorld::Dispatch(const std::vector<ContactEvent2D>& events) {
+void Physics2DWorld::Dispatch(const std::vector<ContactEvent2D>& events, bool stepEvents) {
     ++dispatchDepth_;
     for (const ContactEvent2D& e : events) {
+        const ContactHookSet kind =
+            ContactHookBit(e.trigger ? ContactHook::Trigger2D : ContactHook::Collision2D);
+        if (stepEvents && !((HooksOn(*e.a) | HooksOn(*e.b)) & kind)) continue;
         Deliver(e, true);
         Deliver(e, false);
     }
@@ -428,13 +451,17 @@ void Physics2DWorld::Dispatch(const std::vector<ContactEvent2D>& events) {
     if (dispatchDepth_ == 0) DrainPending();
 }
 
-// Every component of the receiver's object and of its body's object gets the callback, disabled
-// ones too, so a callback can switch a component on.
+// Every component of the receiver's object and of its body's object whose type has a hook for the
+// contact gets the callback, disabled ones too, so a callback can switch a component on.
 void Physics2DWorld::Deliver(const ContactEvent2D& e, bool toA) {
     Collider2D* own = toA ? e.a : e.b;
     Collider2D* other = toA ? e.b : e.a;
+    const ContactHook kind = e.trigger ? ContactHook::Trigger2D : ContactHook::Collision2D;
     Collision2D collision;
-    if (!e.trigger) {
+    bool collisionMade = false;
+    auto makeCollision = [&] {
+        if (collisionMade || e.trigger) return;
+        collisionMade = true;
         collision.other = other;
         collision.own = own;
         collision.removed = e.removed;
@@ -446,14 +473,16 @@ void Physics2DWorld::Deliver(const ContactEvent2D& e, bool toA) {
             for (ContactPoint2D& p : pointScratch_) p.normal = -p.normal;
             collision.contacts = pointScratch_;
         }
-    }
+    };
     Object* receivers[2] = {&own->object(), toA ? e.bodyObjectA : e.bodyObjectB};
     for (Object* o : receivers) {
         if (!o || !o->IsAlive() || !o->ActiveInHierarchy() || (unloading_ && o->scene() == unloading_))
             continue;
         if (e.removed && o->IsDestroyRequested()) continue;
         receiverScratch_.clear();
-        for (const auto& c : o->Components()) receiverScratch_.push_back(c.get());
+        for (const auto& c : o->Components())
+            if (c->Hears(kind)) receiverScratch_.push_back(c.get());
+        if (!receiverScratch_.empty()) makeCollision();
         for (Component* c : receiverScratch_) {
             if (!c->IsAlive() || c->AwaitsFirstFrame()) continue;
             switch (e.phase) {

@@ -23,6 +23,7 @@
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/contact_hooks.h"
 #include "engine/core/ref.h"
 #include "engine/physics2d/contact_tracker2d.h"
 #include "engine/tree/frame_system.h"
@@ -107,8 +108,13 @@ private:
     void ApplySettings();
     void SweepContinuousBodies();
     void GatherContacts();
+    // The contact hooks of the components on the collider's object and its body's object, worked
+    // out once a step: within a step no component can start hearing (one added meanwhile waits for
+    // its first frame), and one that stopped is checked again when the contact is delivered.
+    ContactHookSet HooksOn(Collider2D& collider);
     void FillEventDetails(std::vector<ContactEvent2D>& events, bool preStep);
-    void Dispatch(const std::vector<ContactEvent2D>& events);
+    // Step events pass over pairs whose colliders' objects have no hook for them.
+    void Dispatch(const std::vector<ContactEvent2D>& events, bool stepEvents);
     void DeliverRemovalExits();
     void Deliver(const ContactEvent2D& event, bool toA);
     void Queue(Pending::Kind kind, void* target, bool& pendingFlag);
@@ -128,6 +134,7 @@ private:
     std::vector<Component*> receiverScratch_;
     Scene* unloading_ = nullptr;
     int dispatchDepth_ = 0;
+    std::uint64_t step_ = 0;
     int drainDepth_ = 0;
     glm::vec2 appliedGravity_;
     unsigned appliedMatrixVersion_;

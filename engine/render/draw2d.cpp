@@ -1,6 +1,7 @@
 #include "engine/render/draw2d.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/render_system.h"
 
@@ -19,12 +20,12 @@ void EnsureSystem() {
 
 }  // namespace
 
-void Draw2D::Quad(const QuadCommand& quad) {
+void Draw2D::Quad(QuadCommand quad) {
     EnsureSystem();
     auto& list = List();
     Draw2DCommand c;
     c.kind = Draw2DCommand::Kind::Quad;
-    c.quad = quad;
+    c.quad = std::move(quad);
     c.quad.fill.amount = std::clamp(c.quad.fill.amount, 0.0f, 1.0f);
     c.sequence = static_cast<unsigned>(list.size());
     list.push_back(std::move(c));
@@ -39,16 +40,16 @@ void Draw2D::Quad(const engine::Rect& rect, std::shared_ptr<const Sprite> sprite
     q.clip = clip;
     q.fill = fill;
     q.sortKey = sortKey;
-    Quad(q);
+    Quad(std::move(q));
 }
 
-void Draw2D::Text(const TextCommand& text) {
+void Draw2D::Text(TextCommand text) {
     if (text.text.empty() || !text.font) return;
     EnsureSystem();
     auto& list = List();
     Draw2DCommand c;
     c.kind = Draw2DCommand::Kind::Text;
-    c.text = text;
+    c.text = std::move(text);
     c.sequence = static_cast<unsigned>(list.size());
     list.push_back(std::move(c));
 }
@@ -62,7 +63,7 @@ void Draw2D::Text(std::string text, std::shared_ptr<Font> font, glm::vec2 baseli
     t.color = color;
     t.clip = clip;
     t.sortKey = sortKey;
-    Text(t);
+    Text(std::move(t));
 }
 
 const std::vector<Draw2DCommand>& Draw2D::Commands() {

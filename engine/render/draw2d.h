@@ -63,10 +63,11 @@ struct Draw2DCommand {
 
 class Draw2D {
 public:
-    static void Quad(const QuadCommand& quad);
+    // Commands are taken by value: a caller done with its own moves it in.
+    static void Quad(QuadCommand quad);
     static void Quad(const engine::Rect& rect, std::shared_ptr<const Sprite> sprite, Color color,
                      std::optional<engine::Rect> clip = std::nullopt, Fill fill = {}, int sortKey = 0);
-    static void Text(const TextCommand& text);
+    static void Text(TextCommand text);
     static void Text(std::string text, std::shared_ptr<Font> font, glm::vec2 baseline, Color color,
                      std::optional<engine::Rect> clip = std::nullopt, int sortKey = 0);
 

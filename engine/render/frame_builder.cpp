@@ -1,7 +1,9 @@
 #include "engine/render/frame_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -34,8 +36,8 @@ std::uint32_t SpriteGeometry::Use(const SpriteBatch& state) {
 
 void SpriteGeometry::Quad(const SpriteVertex (&c)[4]) {
     auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), c, c + 4);
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (const SpriteVertex& v : c) vertices.push_back(v);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     batches.back().indexCount += 6;
 }
 
@@ -134,21 +136,33 @@ void EmitShapeQuad(SpriteGeometry& g, const Sprite* s, const ShapeSetup& shape, 
     const glm::vec4 shapeData(static_cast<float>(shape.kind), half.x, half.y, shape.param);
     glm::vec4 extra = q.extra;
     extra.x = shape.softness;
-    SpriteVertex c[4];
-    const glm::vec2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-    for (int i = 0; i < 4; ++i) {
-        glm::vec2 p = corners[i];
-        SpriteVertex& v = c[i];
-        v.position = toPosition(p);
-        v.local = p - centre;
-        glm::vec2 f = (p - q.boxMin) / q.boxSize;
-        v.uv = uvMin + f * uvSize * q.uvScale;
-        float ty = std::clamp(f.y, 0.0f, 1.0f);
-        PackColor(Color::LerpUnclamped(bottom, top, ty), v.color);
-        v.shape = shapeData;
-        v.extra = extra;
-    }
-    g.Quad(c);
+    // What a corner takes from its x and from its y, worked out once per edge.
+    struct Edge {
+        float local, uv;
+        std::uint8_t rgba[4];  // along y only
+    };
+    auto alongX = [&](float x) {
+        float f = (x - q.boxMin.x) / q.boxSize.x;
+        return Edge{x - centre.x, uvMin.x + f * uvSize.x * q.uvScale.x, {}};
+    };
+    auto alongY = [&](float y) {
+        float f = (y - q.boxMin.y) / q.boxSize.y;
+        Edge e{y - centre.y, uvMin.y + f * uvSize.y * q.uvScale.y, {}};
+        PackColor(Color::LerpUnclamped(bottom, top, std::clamp(f, 0.0f, 1.0f)), e.rgba);
+        return e;
+    };
+    const Edge left = alongX(x0), right = alongX(x1), low = alongY(y0), high = alongY(y1);
+    // Each vertex is made whole at once: default ones filled in afterwards cost a clear each.
+    auto vertex = [&](float x, const Edge& ex, float y, const Edge& ey) {
+        return SpriteVertex{toPosition(glm::vec2(x, y)),
+                            {ex.local, ey.local},
+                            {ex.uv, ey.uv},
+                            {ey.rgba[0], ey.rgba[1], ey.rgba[2], ey.rgba[3]},
+                            shapeData,
+                            extra};
+    };
+    g.Quad({vertex(x0, left, y0, low), vertex(x0, left, y1, high), vertex(x1, right, y1, high),
+            vertex(x1, right, y0, low)});
 }
 
 template <class ToPosition>
@@ -169,6 +183,16 @@ void EmitPolygon(SpriteGeometry& g, const Sprite& s, glm::vec2 scale, Color tint
     }
     idx.assign(tris.begin(), tris.end());
     g.Triangles(verts.data(), verts.size(), idx.data(), idx.size());
+}
+
+// Sort keys that order as their values do: a signed int ascending, a depth descending (-0 and 0 as one).
+std::uint64_t SignedKey(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+std::uint32_t FarToNearKey(float depth) {
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(depth + 0.0f);
+    std::uint32_t nearToFar = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return ~nearToFar;
 }
 
 glm::mat4 BillboardMatrix(const glm::mat4& world, const ViewInfo& view) {
@@ -202,7 +226,13 @@ void FrameBuilder::AppendSprite(const SpriteDraw& d, const ViewInfo& view, float
     const glm::vec2 size = (d.size.x > 0 || d.size.y > 0) ? d.size : native;
     const glm::mat4 m = d.billboard ? BillboardMatrix(d.world, view) : d.world;
     const glm::vec2 flip(d.flipX ? -1.0f : 1.0f, d.flipY ? -1.0f : 1.0f);
-    auto toPosition = [&](glm::vec2 p) { return glm::vec3(m * glm::vec4(p * flip, 0.0f, 1.0f)); };
+    // m * (x, y, 0, 1) in the order glm sums it, with the part that does not depend on the point
+    // (z and w) summed once.
+    const glm::vec3 column0(m[0]), column1(m[1]), fixedPart(m[2] * 0.0f + m[3] * 1.0f);
+    auto toPosition = [&](glm::vec2 p) {
+        glm::vec2 f = p * flip;
+        return (column0 * f.x + column1 * f.y) + fixedPart;
+    };
     const Color tint = d.writesMask ? Color::White() : d.color;
 
     if (s.Shape() == SpriteShape::Polygon) {
@@ -220,16 +250,35 @@ void FrameBuilder::AppendSprite(const SpriteDraw& d, const ViewInfo& view, float
     EmitShapeQuad(out, &s, shape, q, tint, toPosition);
 }
 
+namespace {
+// WorldPerPixel with what depends on the camera alone worked out once per frame.
+class PixelScale {
+public:
+    explicit PixelScale(const Camera& camera)
+        : orthographic_(camera.Orthographic()),
+          near_(camera.NearClipPlane()),
+          pixels_(std::max(camera.PixelRect().height, 1.0f)),
+          orthographicSize_(camera.OrthographicSize()),
+          tanHalfFov_(std::tan(glm::radians(camera.FieldOfView()) * 0.5f)) {}
+    float At(float depth) const {
+        if (orthographic_) return 2.0f * orthographicSize_ / pixels_;
+        return 2.0f * std::max(depth, near_) * tanHalfFov_ / pixels_;
+    }
+
+private:
+    bool orthographic_;
+    float near_, pixels_, orthographicSize_, tanHalfFov_;
+};
+}  // namespace
+
 float FrameBuilder::WorldPerPixel(const Camera& camera, float depth) {
-    float pixels = std::max(camera.PixelRect().height, 1.0f);
-    if (camera.Orthographic()) return 2.0f * camera.OrthographicSize() / pixels;
-    return 2.0f * std::max(depth, camera.NearClipPlane()) *
-           std::tan(glm::radians(camera.FieldOfView()) * 0.5f) / pixels;
+    return PixelScale(camera).At(depth);
 }
 
 void FrameBuilder::BuildCamera(const Camera& camera, const RenderList& list, CameraFrame& out) {
     out.Clear();
     const ViewInfo& view = list.view;
+    const PixelScale pixelScale(camera);
     auto depthOf = [&](glm::vec3 p) { return glm::dot(p - view.position, view.forward); };
 
     // Opaque meshes: by queue, then material and mesh, so state changes are few.
@@ -249,53 +298,55 @@ void FrameBuilder::BuildCamera(const Camera& camera, const RenderList& list, Cam
     for (const SpriteDraw& d : list.sprites) {
         if (!d.writesMask) continue;
         float depth = depthOf(glm::vec3(d.world[3]));
-        AppendSprite(d, view, WorldPerPixel(camera, depth), out.geometry);
+        AppendSprite(d, view, pixelScale.At(depth), out.geometry);
         out.hasMasks = true;
     }
     out.geometry.Seal();
     std::uint32_t maskBatches = static_cast<std::uint32_t>(out.geometry.batches.size());
     for (std::uint32_t i = 0; i < maskBatches; ++i) out.steps.push_back({false, i});
 
-    // Everything blended: sorting layer, order in layer, then far to near, then submission.
+    // Everything blended: sorting layer, order in layer, then far to near, then submission. The
+    // order is packed into two keys per draw, so that sorting compares integers.
     struct Item {
-        int layer, order;
-        float depth;
-        std::uint32_t seq;
         int kind;  // 0 sprite, 1 geometry, 2 mesh
         std::uint32_t index;
+        float depth;
+    };
+    struct Key {
+        std::uint64_t place;  // layer, then order in layer
+        std::uint64_t rest;   // far to near, then submission
+        bool operator<(const Key& o) const { return place != o.place ? place < o.place : rest < o.rest; }
     };
     thread_local std::vector<Item> items;
+    thread_local std::vector<Key> keys;
     items.clear();
-    std::uint32_t seq = 0;
+    keys.clear();
+    auto add = [&](const SortPlace& sort, float depth, int kind, std::uint32_t index) {
+        keys.push_back({SignedKey(sort.layerRank) << 32 | SignedKey(sort.order),
+                        static_cast<std::uint64_t>(FarToNearKey(depth)) << 32 | items.size()});
+        items.push_back({kind, index, depth});
+    };
     for (std::uint32_t i = 0; i < list.sprites.size(); ++i) {
         const SpriteDraw& d = list.sprites[i];
-        if (d.writesMask) continue;
-        items.push_back({d.sort.layerRank, d.sort.order, depthOf(glm::vec3(d.world[3])), seq++, 0, i});
+        if (!d.writesMask) add(d.sort, depthOf(glm::vec3(d.world[3])), 0, i);
     }
-    for (std::uint32_t i = 0; i < list.geometry.size(); ++i) {
-        const GeometryDraw& d = list.geometry[i];
-        items.push_back({d.sort.layerRank, d.sort.order, depthOf(d.pivot), seq++, 1, i});
-    }
+    for (std::uint32_t i = 0; i < list.geometry.size(); ++i)
+        add(list.geometry[i].sort, depthOf(list.geometry[i].pivot), 1, i);
     for (std::uint32_t i = 0; i < out.transparentMeshes.size(); ++i) {
         const MeshDraw& d = *out.transparentMeshes[i];
-        glm::vec3 centre = d.mesh->GetBounds().Transformed(d.world).center;
-        items.push_back({d.sort.layerRank, d.sort.order, depthOf(centre), seq++, 2, i});
+        add(d.sort, depthOf(d.mesh->GetBounds().Transformed(d.world).center), 2, i);
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.seq < b.seq;
-    });
+    std::sort(keys.begin(), keys.end());
 
-    for (const Item& it : items) {
+    for (const Key& key : keys) {
+        const Item& it = items[key.rest & 0xffffffffu];
         if (it.kind == 2) {
             out.steps.push_back({true, it.index});
             out.geometry.Seal();  // what follows the mesh must not join a batch drawn before it
             continue;
         }
         if (it.kind == 0) {
-            AppendSprite(list.sprites[it.index], view, WorldPerPixel(camera, it.depth), out.geometry);
+            AppendSprite(list.sprites[it.index], view, pixelScale.At(it.depth), out.geometry);
         } else {
             const GeometryDraw& d = list.geometry[it.index];
             SpriteBatch state;

@@ -2,8 +2,17 @@
 
 namespace engine {
 
+namespace {
+int ShaderQueue(const std::string& shader) {
+    if (shader == "Sky") return static_cast<int>(RenderQueue::Background);
+    if (shader == "Sprite" || shader == "Text" || shader == "Particles" || shader == "Glow")
+        return static_cast<int>(RenderQueue::Transparent);
+    return static_cast<int>(RenderQueue::Geometry);
+}
+}  // namespace
+
 Material::Material(std::string shader, std::string name)
-    : shader_(std::move(shader)), name_(std::move(name)) {}
+    : shader_(std::move(shader)), name_(std::move(name)), shaderQueue_(ShaderQueue(shader_)) {}
 
 std::shared_ptr<Material> Material::Instance() const {
     auto copy = std::make_shared<Material>(*this);
@@ -13,14 +22,7 @@ std::shared_ptr<Material> Material::Instance() const {
 
 void Material::SetShader(std::string shader) {
     shader_ = std::move(shader);
-}
-
-int Material::GetRenderQueue() const {
-    if (queue_ >= 0) return queue_;
-    if (shader_ == "Sky") return static_cast<int>(RenderQueue::Background);
-    if (shader_ == "Sprite" || shader_ == "Text" || shader_ == "Particles" || shader_ == "Glow")
-        return static_cast<int>(RenderQueue::Transparent);
-    return static_cast<int>(RenderQueue::Geometry);
+    shaderQueue_ = ShaderQueue(shader_);
 }
 
 }  // namespace engine

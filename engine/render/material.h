@@ -51,7 +51,7 @@ public:
 
     // The queue defaults from the shader (Sky: Background; Sprite, Text, Particles, Glow: Transparent;
     // others: Geometry) until set. Queues from Transparent up blend and sort back to front.
-    int GetRenderQueue() const;
+    int GetRenderQueue() const { return queue_ >= 0 ? queue_ : shaderQueue_; }
     void SetRenderQueue(int queue) { queue_ = queue; }
     bool IsTransparent() const { return GetRenderQueue() >= static_cast<int>(RenderQueue::Transparent); }
 
@@ -79,6 +79,7 @@ private:
     std::string shader_;
     std::string name_;
     int queue_ = -1;  // -1: from the shader
+    int shaderQueue_;  // the shader's own, worked out when it is set: sorting asks for every draw
     MaterialProperties props_;
 };
 

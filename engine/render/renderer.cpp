@@ -49,11 +49,16 @@ std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
 
 void Renderer::SetSortingLayerName(const std::string& name) {
     sortingLayer_ = name;
+    layerRankVersion_ = 0;
     SortingLayers::Rank(name);  // warns once when unknown
 }
 
 SortPlace Renderer::Place() const {
-    return {SortingLayers::Rank(sortingLayer_), sortingOrder_};
+    if (layerRankVersion_ != SortingLayers::Version()) {
+        layerRank_ = SortingLayers::Rank(sortingLayer_);
+        layerRankVersion_ = SortingLayers::Version();
+    }
+    return {layerRank_, sortingOrder_};
 }
 
 void Renderer::OnEnable() {

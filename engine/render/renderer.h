@@ -72,6 +72,9 @@ private:
     std::vector<bool> instanced_;
     MaterialProperties overrides_;
     std::string sortingLayer_ = "Default";
+    // The layer's rank, looked up again when the layers or the name change (0: not looked up).
+    mutable int layerRank_ = 0;
+    mutable unsigned long long layerRankVersion_ = 0;
     int sortingOrder_ = 0;
     bool receiveShadows_ = true;
     bool castShadows_ = true;

@@ -11,6 +11,7 @@ std::vector<std::string>& List() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+unsigned long long g_version = 1;
 }  // namespace
 
 int SortingLayers::Add(const std::string& name) {
@@ -18,6 +19,7 @@ int SortingLayers::Add(const std::string& name) {
     auto it = std::find(list.begin(), list.end(), name);
     if (it != list.end()) return static_cast<int>(it - list.begin());
     list.push_back(name);
+    ++g_version;
     return static_cast<int>(list.size()) - 1;
 }
 
@@ -42,6 +44,11 @@ const std::vector<std::string>& SortingLayers::Names() {
 
 void SortingLayers::Reset() {
     List() = {"Default"};
+    ++g_version;
+}
+
+unsigned long long SortingLayers::Version() {
+    return g_version;
 }
 
 }  // namespace engine

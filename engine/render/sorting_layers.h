@@ -16,6 +16,8 @@ public:
     static const std::vector<std::string>& Names();
     // Only "Default" left (tests).
     static void Reset();
+    // Changes whenever a rank may have: readers keep a rank until it does.
+    static unsigned long long Version();
 };
 
 }  // namespace engine

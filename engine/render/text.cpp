@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -11,6 +13,13 @@
 #include "engine/render/glyph_atlas.h"
 
 namespace engine {
+
+// The bytes of a font file.
+struct FontFile {
+    std::unique_ptr<char[]> data;
+    int size = 0;
+};
+
 namespace {
 
 struct FontKey {
@@ -44,6 +53,24 @@ std::filesystem::path FindFontFile(const std::string& name) {
 void LogOnce(const std::string& text) {
     static std::set<std::string> said;
     if (said.insert(text).second) Log::Warning(text);
+}
+
+// A font file read at once and shared by every size of its face: opened from the file, each size
+// would seek and read through it table by table.
+std::shared_ptr<const FontFile> ReadFontFile(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::weak_ptr<const FontFile>> loaded;
+    if (auto bytes = loaded[file].lock()) return bytes;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size == 0 || size > static_cast<std::uintmax_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    auto read = std::make_shared<FontFile>();
+    read->data.reset(new char[size]);
+    read->size = static_cast<int>(size);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(read->data.get(), read->size)) return nullptr;
+    loaded[file] = read;
+    return read;
 }
 
 bool TtfReady() {
@@ -104,7 +131,11 @@ Font::Font(std::string name, int pixelSize) : name_(std::move(name)), pixelSize_
     } else if (file.empty()) {
         LogOnce("Font '" + name_ + "' not installed (fonts-dejavu-core); using estimated metrics");
     } else if (TtfReady()) {
-        face_ = TTF_OpenFont(file.string().c_str(), pixelSize_);
+        file_ = ReadFontFile(file);
+        if (file_)
+            face_ = TTF_OpenFontRW(SDL_RWFromConstMem(file_->data.get(), file_->size), 1, pixelSize_);
+        else
+            face_ = TTF_OpenFont(file.string().c_str(), pixelSize_);
         if (!face_) LogOnce("Font '" + name_ + "' did not open: " + TTF_GetError());
     }
     if (auto* f = static_cast<TTF_Font*>(face_)) {

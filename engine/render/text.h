@@ -16,6 +16,7 @@
 namespace engine {
 
 class GlyphAtlas;
+struct FontFile;
 
 class Font {
 public:
@@ -56,7 +57,8 @@ public:
 private:
     std::string name_;
     int pixelSize_;
-    void* face_ = nullptr;  // TTF_Font
+    void* face_ = nullptr;                  // TTF_Font
+    std::shared_ptr<const FontFile> file_;  // what the face reads from
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     mutable std::unique_ptr<GlyphAtlas> atlas_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/time/time_tolerance.h"
 
 namespace engine {
@@ -18,11 +19,19 @@ World::~World() {
     objectGraveyard_.clear();
     componentGraveyard_.clear();
     orderedSystems_.clear();
+    bySlot_.clear();
     systems_.clear();
 }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
+std::size_t World::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void World::AddSystem(std::type_index type, std::size_t slot, std::unique_ptr<FrameSystem> system) {
     FrameSystem* raw = system.get();
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = raw;
     systems_.emplace(type, std::move(system));
     orderedSystems_.push_back(raw);
     std::stable_sort(orderedSystems_.begin(), orderedSystems_.end(),
@@ -228,11 +237,13 @@ void World::RequestDestroy(Object& o, float seconds) {
         return;
     }
     if (o.destroyRequested_) return;
+    SceneChanges::Note();
     std::vector<Object*> stack{&o};
     while (!stack.empty()) {
         Object* x = stack.back();
         stack.pop_back();
         x->destroyRequested_ = true;
+        x->LiveChanged();
         for (auto& c : x->children_) stack.push_back(c.get());
     }
     destroyQueue_.emplace_back(&o);
@@ -241,6 +252,7 @@ void World::RequestDestroy(Object& o, float seconds) {
 void World::RequestDestroy(Component& c) {
     if (c.destroyed_ || c.destroyRequested_) return;
     c.destroyRequested_ = true;
+    SceneChanges::Note();
     componentDestroyQueue_.emplace_back(&c);
 }
 
@@ -254,6 +266,7 @@ void World::DestroyNow(Object& o) {
         subtree.push_back(x);
         x->destroyed_ = true;
         x->destroyRequested_ = true;
+        x->LiveChanged();
         for (auto it = x->children_.rbegin(); it != x->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (Object* x : subtree) {
@@ -277,6 +290,7 @@ void World::DestroyNow(Object& o) {
         x->MarkDead();
     }
     componentsDirty_ = true;
+    SceneChanges::Note();
     // Detach from the parent or scene; memory lives until the frame ends so passes stay valid.
     auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
@@ -303,6 +317,7 @@ void World::DestroyNow(Component& c) {
     c.destroyed_ = true;
     c.MarkDead();
     componentsDirty_ = true;
+    SceneChanges::Note();
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -369,6 +384,10 @@ void World::RunStarts() {
     }
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 template <class Hook>
 void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
     // Indexed, not iterated: hooks may add components, which grows (and may move) the list.
@@ -376,9 +395,15 @@ void World::RunHookPass(FrameHook which, const char* name, Hook hook) {
     size_t count = list.size();
     lastPassLength_[static_cast<int>(which)] = count;
     for (size_t i = 0; i < count; ++i) {
+        // Components lie apart in memory: ask for the ones a few steps ahead while this one runs,
+        // the line with the flags read here and the next, where a derived class's fields begin.
+        if (i + kPrefetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ &&
-            c->object_->activeInHierarchy_ && !c->object_->destroyRequested_)
+        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyRequested_ && c->objectLive_)
             Guard(c, name, [&] { hook(*c); });
     }
 }

@@ -37,20 +37,20 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TimeState& time() { return scheduler_.time; }
 
-    // Systems are created on first use and live as long as the tree.
+    // Systems are created on first use and live as long as the tree. Looking one up is an index:
+    // widgets and draw calls ask for theirs every frame.
     template <class T>
     T& System() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        AddSystem(std::type_index(typeid(T)), std::move(owned));
+        AddSystem(std::type_index(typeid(T)), SystemSlot<T>(), std::move(owned));
         return ref;
     }
     template <class T>
     T* FindSystem() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = SystemSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
     // Calls fn on every system in order; a throw is logged and the next one still runs.
     void ForEachSystem(const std::function<void(FrameSystem&)>& fn);
@@ -110,7 +110,14 @@ private:
         SceneManager::LoadedCallback callback;
     };
 
-    void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+    // A number per system type, the same in every tree, handed out on first use.
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+    void AddSystem(std::type_index type, std::size_t slot, std::unique_ptr<FrameSystem> system);
     void UnloadActiveScene();
     void RaiseLoaded();
     void RunCreateHooks(Component* c);
@@ -144,6 +151,7 @@ private:
 
     std::map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
     std::vector<FrameSystem*> orderedSystems_;
+    std::vector<FrameSystem*> bySlot_;  // none where a type has no system here
 };
 
 }  // namespace engine

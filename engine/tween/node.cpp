@@ -12,6 +12,9 @@ namespace {
 
 // More whole loops than this in one tick are folded together, so an absurd step cannot stall a frame.
 constexpr double kMaxLoopsPerTick = 1 << 20;
+// Below this share of a loop the division below could only give zero whole loops; most ticks stay
+// there and skip it.
+constexpr double kInsideCycle = 0.999;
 
 }  // namespace
 
@@ -40,18 +43,19 @@ void Node::SetUnscaled(bool unscaled) {
 }
 
 void Node::SetCallback(Event event, std::function<void()> callback) {
+    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
     switch (event) {
         case Event::Start:
-            onStart_ = std::move(callback);
+            callbacks_->start = std::move(callback);
             break;
         case Event::Update:
-            onUpdate_ = std::move(callback);
+            callbacks_->update = std::move(callback);
             break;
         case Event::Complete:
-            onComplete_ = std::move(callback);
+            callbacks_->complete = std::move(callback);
             break;
         case Event::Kill:
-            onKill_ = std::move(callback);
+            callbacks_->kill = std::move(callback);
             break;
     }
 }
@@ -88,8 +92,9 @@ void Node::Advance(float deltaTime) {
     if (cycle <= 0) {
         // Zero-length loops: all of them at once, or one per tick when endless.
         loop = loops_ >= 0 ? loops_ : loop_ + (justStarted ? 0 : 1);
+    } else if (const double total = static_cast<double>(time_) + deltaTime; total < kInsideCycle * cycle) {
+        time = std::clamp(static_cast<float>(total), 0.0f, cycle);
     } else {
-        const double total = static_cast<double>(time_) + deltaTime;
         const double whole = std::min(std::floor(total / cycle), kMaxLoopsPerTick);
         loop = loop_ + static_cast<int>(whole);
         time = std::clamp(static_cast<float>(total - whole * cycle), 0.0f, cycle);
@@ -102,7 +107,7 @@ void Node::Advance(float deltaTime) {
         return;
     }
     SeekTo(loop, time, false);
-    if (state_ == State::Active) Fire(Event::Update);
+    if (state_ == State::Active && callbacks_) Fire(Event::Update);
 }
 
 bool Node::Complete() {
@@ -242,27 +247,29 @@ void Node::SeekLocal(float localTime, bool silent) {
 }
 
 void Node::Fire(Event event) {
+    if (!callbacks_) return;
+    Callbacks& callbacks = *callbacks_;
     // One-shot callbacks are moved out, so a callback may replace itself while it runs.
     switch (event) {
         case Event::Start: {
-            auto callback = std::move(onStart_);
+            auto callback = std::move(callbacks.start);
             if (callback) Guarded("the start callback of a tween", callback);
             break;
         }
         case Event::Update:
-            if (onUpdate_) {
-                auto callback = onUpdate_;
+            if (callbacks.update) {
+                auto callback = callbacks.update;
                 Guarded("the update callback of a tween", callback);
             }
             break;
         case Event::Complete:
-            if (onComplete_) {
-                auto callback = onComplete_;  // nested tweens complete once per pass of their sequence
+            if (callbacks.complete) {
+                auto callback = callbacks.complete;  // nested tweens complete once per pass of their sequence
                 Guarded("the completion callback of a tween", callback);
             }
             break;
         case Event::Kill: {
-            auto callback = std::move(onKill_);
+            auto callback = std::move(callbacks.kill);
             if (callback) Guarded("the kill callback of a tween", callback);
             break;
         }

@@ -117,7 +117,11 @@ private:
     std::shared_ptr<const Lifeline> link_;
     bool passCompleted_ = false;
     Node* parent_ = nullptr;
-    std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
+    // Apart from the timeline, which a tick reads for every tween, and made only once one is set.
+    struct Callbacks {
+        std::function<void()> start, update, complete, kill;
+    };
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace engine::tween_detail

@@ -56,7 +56,9 @@ void Manager::Tick(float scaledDeltaTime, float unscaledDeltaTime) {
     }
     const float scaled = CleanDelta(scaledDeltaTime, "scaled");
     const float unscaled = CleanDelta(unscaledDeltaTime, "unscaled");
-    Flush();
+    // One walk advances the live tweens and gathers them at the front, in their order; the dead
+    // ones, whenever they died, collect behind them and leave once the tick is over.
+    size_t kept = 0;
     {
         struct Ticking {
             bool& flag;
@@ -65,10 +67,18 @@ void Manager::Tick(float scaledDeltaTime, float unscaledDeltaTime) {
         } ticking(ticking_);
         for (size_t i = 0; i < active_.size(); ++i) {
             Node& node = *active_[i];
-            if (TopLevelAlive(node)) node.Advance(node.Unscaled() ? unscaled : scaled);
+            if (!TopLevelAlive(node)) continue;
+            node.Advance(node.Unscaled() ? unscaled : scaled);
+            if (!TopLevelAlive(node)) continue;
+            // A swap, not a move: callbacks may look through the list while it is walked.
+            if (kept != i) active_[kept].swap(active_[i]);
+            ++kept;
         }
     }
-    Flush();
+    std::vector<std::shared_ptr<Node>> released;
+    for (size_t i = kept; i < active_.size(); ++i) released.push_back(std::move(active_[i]));
+    active_.resize(kept);
+    Flush(released);
 }
 
 int Manager::Kill(const void* target, bool complete) {
@@ -143,9 +153,7 @@ std::vector<std::shared_ptr<Node>> Manager::Snapshot(const std::function<bool(co
     return picked;
 }
 
-void Manager::Flush() {
-    std::vector<std::shared_ptr<Node>> released;
-    Compact(active_, released);
+void Manager::Flush(std::vector<std::shared_ptr<Node>>& released) {
     Compact(added_, released);
     active_.insert(active_.end(), std::make_move_iterator(added_.begin()),
                    std::make_move_iterator(added_.end()));

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide list of running tweens behind the Tweens facade.
-// While a tick runs the list never changes shape: new tweens wait in a second list and dead ones stay
-// in place, flagged, until the tick ends. Kill and complete work on copies, so callbacks may do anything.
+// While a tick runs the list never changes length: new tweens wait in a second list and dead ones stay
+// in it, flagged, until the tick ends. Kill and complete work on copies, so callbacks may do anything.
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,9 @@ public:
 
 private:
     std::vector<std::shared_ptr<Node>> Snapshot(const std::function<bool(const Node&)>& select) const;
-    void Flush();
+    // Moves the tweens made during the tick behind the others, dropping those already dead into
+    // `released`, which goes once the lists are whole.
+    void Flush(std::vector<std::shared_ptr<Node>>& released);
 
     std::vector<std::shared_ptr<Node>> active_;
     std::vector<std::shared_ptr<Node>> added_;  // created during a tick; they first play on the next one

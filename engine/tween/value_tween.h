@@ -14,7 +14,7 @@ public:
     using Math = ValueMath<T>;
 
     ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration)
-        : LeafNode(duration), getter_(std::move(getter)), setter_(std::move(setter)), endSetting_(end) {}
+        : LeafNode(duration), setter_(std::move(setter)), getter_(std::move(getter)), endSetting_(end) {}
 
 private:
     float Capture() override {
@@ -32,11 +32,12 @@ private:
         setter_(Math::Blend(start_, end_, progress));
     }
 
-    std::function<T()> getter_;
+    // What every tick reads first; the getter and the end as set are read once, at the start.
     std::function<void(const T&)> setter_;
-    T endSetting_;
     T start_{};
     T end_{};
+    std::function<T()> getter_;
+    T endSetting_;
 };
 
 }  // namespace engine::tween_detail

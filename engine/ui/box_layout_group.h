@@ -4,21 +4,22 @@
 // child fills or aligns within the padded rectangle.
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_setting.h"
 
 namespace engine::ui {
 
 class BoxLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { SetLayoutSetting(spacing_, s); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool on) { forceExpand_[0] = on; }
+    void SetChildForceExpandWidth(bool on) { SetLayoutSetting(forceExpand_[0], on); }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool on) { forceExpand_[1] = on; }
+    void SetChildForceExpandHeight(bool on) { SetLayoutSetting(forceExpand_[1], on); }
     bool ChildControlWidth() const { return controlSize_[0]; }
-    void SetChildControlWidth(bool on) { controlSize_[0] = on; }
+    void SetChildControlWidth(bool on) { SetLayoutSetting(controlSize_[0], on); }
     bool ChildControlHeight() const { return controlSize_[1]; }
-    void SetChildControlHeight(bool on) { controlSize_[1] = on; }
+    void SetChildControlHeight(bool on) { SetLayoutSetting(controlSize_[1], on); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -22,7 +21,7 @@ constexpr int kOverlayBand = 100000;
 Canvas* FindCanvas(const Object& object) {
     for (const Object* o = &object; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (c->IsAlive() && typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
+            if (c->IsExactly<Canvas>() && !c->Destroyed()) return static_cast<Canvas*>(c.get());
     return nullptr;
 }
 
@@ -35,7 +34,10 @@ void Canvas::SetScaleFactor(float factor) {
         Log::Warning("Canvas scale factor must be positive; kept " + std::to_string(scaleFactor_));
         return;
     }
+    if (factor == scaleFactor_) return;
     scaleFactor_ = factor;
+    // The new size shows in the next read of any rectangle, not only after the next layout pass.
+    if (placed_) UpdatePlacement();
 }
 
 namespace {
@@ -134,7 +136,6 @@ void Canvas::UpdatePlacement() {
     if (t.Position() != position) t.SetPosition(position);
     if (t.Rotation() != rotation) t.SetRotation(rotation);
     if (t.LocalScale() != local) t.SetLocalScale(local);
-    rt.ApplyTree();
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -146,16 +147,24 @@ void Canvas::OnCreate() {
     RequireRect(object());
 }
 
-void Canvas::OnEnable() {
-    UiSystem::Get().Register(this);
-    // Sized at once, so that code running before the next frame sees this screen's rectangle.
-    if (!IsRootCanvas()) return;
-    for (CanvasScaler* scaler : object().GetComponents<CanvasScaler>())
-        if (scaler->Enabled()) scaler->Recompute();
+void Canvas::Rescale() {
+    if (!placed_ || !IsRootCanvas()) return;
+    for (auto& c : object().Components())
+        if (auto* scaler = ComponentCast<CanvasScaler>(c.get());
+            scaler && !scaler->Destroyed() && scaler->Enabled())
+            scaler->Recompute();
     UpdatePlacement();
 }
 
+void Canvas::OnEnable() {
+    UiSystem::Get().Register(this);
+    placed_ = true;
+    // Sized at once, so that code running before the next frame sees this screen's rectangle.
+    Rescale();
+}
+
 void Canvas::OnDisable() {
+    placed_ = false;
     if (UiSystem* system = UiSystem::Find()) system->Unregister(this);
 }
 

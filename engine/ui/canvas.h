@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/rect.h"
+#include "engine/ui/layout_setting.h"
 
 namespace engine {
 class Object;
@@ -41,10 +42,11 @@ public:
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
 
     // Canvas units to pixels on screen canvases; the scaler sets it. Not positive: logged, ignored.
+    // An enabled canvas is placed again at once.
     float ScaleFactor() const;
     void SetScaleFactor(float factor);
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
+    void SetReferencePixelsPerUnit(float ppu) { SetLayoutSetting(referencePixelsPerUnit_, ppu); }
 
     bool IsRootCanvas() const;
     // The outermost enabled canvas above (or this one).
@@ -62,6 +64,9 @@ public:
 
     // Sizes and places a root screen canvas for this frame's screen; world canvases are left alone.
     void UpdatePlacement();
+    // The scalers on this object, then the placement, while the canvas is an enabled root (the UI
+    // runs it at every layout pass, a scaler when its settings change).
+    void Rescale();
 
     // Runs scalers, layout and placement of every canvas now (the UI does this before it handles
     // input and before it draws).
@@ -82,6 +87,7 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     unsigned long long serial_ = 0;
+    bool placed_ = false;  // enabled: placed at every layout pass
 };
 
 // The nearest canvas on the object or above it, enabled or not.

@@ -15,8 +15,9 @@ namespace {
 template <class F>
 void ForEachGroup(const Object& object, F&& visit) {
     for (const Object* o = &object; o; o = o->Parent())
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (auto& c : o->Components()) {
+            CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+            if (!g || g->Destroyed() || !g->Enabled()) continue;
             visit(*g);
             if (g->IgnoreParentGroups()) return;
         }

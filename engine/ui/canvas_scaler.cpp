@@ -16,10 +16,12 @@ void CanvasScaler::SetReferenceResolution(glm::vec2 resolution) {
         return;
     }
     referenceResolution_ = resolution;
+    Changed();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     match_ = std::clamp(match, 0.0f, 1.0f);
+    Changed();
 }
 
 void CanvasScaler::SetScaleFactor(float factor) {
@@ -28,6 +30,12 @@ void CanvasScaler::SetScaleFactor(float factor) {
         return;
     }
     scaleFactor_ = factor;
+    Changed();
+}
+
+void CanvasScaler::Changed() {
+    if (!HasObject()) return;
+    if (Canvas* canvas = GetCanvas()) canvas->Rescale();
 }
 
 float CanvasScaler::ScaleForScreen(glm::vec2 size, glm::vec2 reference, ScreenMatchMode mode, float match) {
@@ -48,7 +56,9 @@ float CanvasScaler::ScaleForScreen(glm::vec2 size, glm::vec2 reference, ScreenMa
 }
 
 Canvas* CanvasScaler::GetCanvas() const {
-    return object().GetComponent<Canvas>();
+    for (auto& c : object().Components())
+        if (c->IsExactly<Canvas>() && !c->Destroyed()) return static_cast<Canvas*>(c.get());
+    return nullptr;
 }
 
 void CanvasScaler::ApplyScaleFactor(float factor) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_setting.h"
 
 namespace engine::ui {
 
@@ -12,9 +13,9 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public Component, public LayoutController {
 public:
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutSetting(fit_[0], mode); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutSetting(fit_[1], mode); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -1,7 +1,6 @@
 #include "engine/ui/element_list.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -35,20 +34,20 @@ engine::Rect ScreenBounds(const RectTransform& rt, const State& state, Canvas* r
 
 class Collector {
 public:
-    explicit Collector(std::vector<UiElement>& out) : out_(out) {}
+    Collector(std::vector<UiElement>& out, std::vector<Graphic*>& graphics)
+        : out_(out), graphics_(graphics) {}
 
     void Visit(Object& object, State state, Canvas* root, bool isRoot) {
         if (!object.ActiveInHierarchy() || object.IsDestroyRequested()) return;
-        // One pass over the components: typeid for the final types, casts only for the open ones.
+        // One pass over the components, sorted by their concrete types.
         RectTransform* rt = nullptr;
         Selectable* selectable = nullptr;
         Mask* mask = nullptr;
         size_t firstGraphic = graphics_.size();
         for (auto& owned : object.Components()) {
             Component* c = owned.get();
-            if (!c->IsAlive()) continue;
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(Canvas)) {
+            if (c->Destroyed()) continue;
+            if (c->IsExactly<Canvas>()) {
                 if (isRoot) continue;
                 if (!c->Enabled()) {  // a disabled nested canvas hides its subtree
                     graphics_.resize(firstGraphic);
@@ -60,18 +59,18 @@ public:
                 continue;
             }
             if (!c->Enabled()) continue;
-            if (type == typeid(RectTransform)) {
+            if (c->IsExactly<RectTransform>()) {
                 rt = static_cast<RectTransform*>(c);
-            } else if (type == typeid(CanvasGroup)) {
+            } else if (c->IsExactly<CanvasGroup>()) {
                 auto* group = static_cast<CanvasGroup*>(c);
                 bool reset = group->IgnoreParentGroups();
                 state.alpha = reset ? group->Alpha() : state.alpha * group->Alpha();
                 state.blocks = reset ? group->BlocksRaycasts() : state.blocks && group->BlocksRaycasts();
-            } else if (type == typeid(Mask)) {
+            } else if (c->IsExactly<Mask>()) {
                 mask = static_cast<Mask*>(c);
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+            } else if (auto* g = ComponentCast<Graphic>(c)) {
                 graphics_.push_back(g);
-            } else if (auto* s = dynamic_cast<Selectable*>(c); s && !selectable) {
+            } else if (auto* s = ComponentCast<Selectable>(c); s && !selectable) {
                 selectable = s;
             }
         }
@@ -98,27 +97,33 @@ public:
 
 private:
     std::vector<UiElement>& out_;
-    std::vector<Graphic*> graphics_;  // this object's, while it is visited
+    std::vector<Graphic*>& graphics_;  // this object's, while it is visited
 };
 
 }  // namespace
 
-std::vector<UiElement> CollectElements(const std::vector<Canvas*>& roots) {
-    std::vector<Canvas*> sorted = roots;
-    std::stable_sort(sorted.begin(), sorted.end(), [](Canvas* a, Canvas* b) {
+void ElementList::Collect(std::vector<Canvas*>& roots) {
+    // Serials are unique, so plain sorts order as stable ones would, without their buffers.
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->SortKey() != b->SortKey()) return a->SortKey() < b->SortKey();
         return a->Serial() < b->Serial();
     });
-    std::vector<UiElement> out;
-    Collector collector(out);
-    for (Canvas* root : sorted) {
+    elements_.clear();
+    Collector collector(elements_, graphics_);
+    for (Canvas* root : roots) {
         State state;
         state.sortKey = root->SortKey();
         collector.Visit(root->object(), state, root, true);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const UiElement& a, const UiElement& b) { return a.sortKey < b.sortKey; });
-    return out;
+    auto bySortKey = [](const UiElement& a, const UiElement& b) { return a.sortKey < b.sortKey; };
+    // Only nested canvases that sort themselves break the order.
+    if (std::is_sorted(elements_.begin(), elements_.end(), bySortKey)) return;
+    order_.clear();
+    for (size_t i = 0; i < elements_.size(); ++i) order_.push_back({elements_[i].sortKey, i});
+    std::sort(order_.begin(), order_.end());
+    sorted_.clear();
+    for (const auto& [key, index] : order_) sorted_.push_back(elements_[index]);
+    elements_.swap(sorted_);
 }
 
 }  // namespace engine::ui

@@ -2,9 +2,10 @@
 // The widgets of the enabled canvases in drawing order, with what the tree above each one adds:
 // clip rectangles of masks, alpha and raycast blocking of canvas groups, sort keys of canvases and
 // the press scale of buttons. Rebuilt before drawing and before pointer events; its pointers are
-// only used within that pass.
+// only used within that pass. A list keeps its buffers from one rebuild to the next.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/rect.h"
@@ -28,7 +29,18 @@ struct UiElement {
     DrawContext Context() const { return {canvas, clip, alpha, sortKey, visual}; }
 };
 
-// Roots in any order; the result is sorted by sort key, then canvas creation, then hierarchy.
-std::vector<UiElement> CollectElements(const std::vector<Canvas*>& roots);
+class ElementList {
+public:
+    // Roots in any order (sorted here); the elements are sorted by sort key, then canvas creation,
+    // then hierarchy.
+    void Collect(std::vector<Canvas*>& roots);
+    const std::vector<UiElement>& Elements() const { return elements_; }
+
+private:
+    std::vector<UiElement> elements_;
+    std::vector<Graphic*> graphics_;
+    std::vector<std::pair<int, size_t>> order_;
+    std::vector<UiElement> sorted_;
+};
 
 }  // namespace engine::ui

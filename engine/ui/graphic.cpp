@@ -63,7 +63,7 @@ bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {
     if (!RectContainsScreenPoint(GetRectTransform(), screenPoint, eventCamera)) return false;
     for (const Object* o = &object(); o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* filter = dynamic_cast<const RaycastFilter*>(c.get()))
+            if (auto* filter = ComponentCast<RaycastFilter>(static_cast<const Component*>(c.get())))
                 if (c->Enabled() && !filter->AcceptsHit(screenPoint, eventCamera)) return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_setting.h"
 
 namespace engine::ui {
 
@@ -15,18 +16,18 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     glm::vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    void SetCellSize(glm::vec2 size) { SetLayoutSetting(cellSize_, size); }
     glm::vec2 Spacing() const { return spacing_; }
-    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(glm::vec2 spacing) { SetLayoutSetting(spacing_, spacing); }
     Corner StartCorner() const { return corner_; }
-    void SetStartCorner(Corner c) { corner_ = c; }
+    void SetStartCorner(Corner c) { SetLayoutSetting(corner_, c); }
     StartAxis GetStartAxis() const { return startAxis_; }
-    void SetStartAxis(StartAxis a) { startAxis_ = a; }
+    void SetStartAxis(StartAxis a) { SetLayoutSetting(startAxis_, a); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { SetLayoutSetting(constraint_, c); }
     // At least 1.
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { SetLayoutSetting(constraintCount_, n < 1 ? 1 : n); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <utility>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_geometry.h"
 #include "engine/ui/rect_transform.h"
@@ -56,7 +58,7 @@ void Image::Draw(const DrawContext& context) const {
     quad.fill = DrawnFill();
     quad.sortKey = context.sortKey;
     if (quad.color.a <= 0 || (quad.fill.method != FillMethod::None && quad.fill.amount <= 0)) return;
-    Draw2D::Quad(quad);
+    Draw2D::Quad(std::move(quad));
 }
 
 }  // namespace engine::ui

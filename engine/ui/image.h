@@ -7,6 +7,7 @@
 #include "engine/render/draw2d.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_setting.h"
 #include "engine/ui/layout_source.h"
 
 namespace engine::ui {
@@ -16,7 +17,7 @@ enum class ImageType { Simple, Filled };
 class Image : public Graphic, public LayoutSource {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { SetLayoutSetting(sprite_, std::move(sprite)); }
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }

@@ -3,6 +3,7 @@
 // the object out of its parent's layout. A negative value leaves that size to the widgets.
 
 #include "engine/core/component.h"
+#include "engine/ui/layout_setting.h"
 #include "engine/ui/layout_source.h"
 
 namespace engine::ui {
@@ -10,14 +11,14 @@ namespace engine::ui {
 class LayoutElement : public Component, public LayoutSource {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int p) { priority_ = p; }
+    void SetIgnoreLayout(bool on) { SetLayoutSetting(ignoreLayout_, on); }
+    void SetMinWidth(float v) { SetLayoutSetting(minWidth_, v); }
+    void SetMinHeight(float v) { SetLayoutSetting(minHeight_, v); }
+    void SetPreferredWidth(float v) { SetLayoutSetting(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { SetLayoutSetting(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { SetLayoutSetting(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { SetLayoutSetting(flexibleHeight_, v); }
+    void SetLayoutPriority(int p) { SetLayoutSetting(priority_, p); }
 
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }

@@ -28,8 +28,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         RectTransform* rt = FindRect(*child);
         if (!rt) continue;
         bool ignored = false;
-        for (LayoutElement* e : child->GetComponents<LayoutElement>())
-            if (e->Enabled() && e->IgnoreLayout()) ignored = true;
+        for (auto& c : child->Components())
+            if (auto* e = ComponentCast<LayoutElement>(c.get()); e && !e->Destroyed() && e->Enabled())
+                ignored = ignored || e->IgnoreLayout();
         if (!ignored) children_.push_back(rt);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_setting.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text_anchor.h"
 
@@ -21,14 +22,15 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const Padding&) const = default;
 };
 
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
 public:
     const Padding& GetPadding() const { return padding_; }
-    void SetPadding(const Padding& p) { padding_ = p; }
+    void SetPadding(const Padding& p) { SetLayoutSetting(padding_, p); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutSetting(childAlignment_, a); }
 
     // Collects the children; subclasses then add their sizes.
     void CalculateLayoutInputHorizontal() override;

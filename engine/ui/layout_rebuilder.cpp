@@ -53,7 +53,6 @@ void RebuildLayout(RectTransform& root) {
                 axis == 0 ? s.controller->SetLayoutHorizontal() : s.controller->SetLayoutVertical();
         }
     }
-    root.ApplyTree();
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,8 @@
 #pragma once
 // A layout pass over a subtree: sizes are gathered children first and applied parents first,
-// horizontally and then vertically (a text's height depends on its width), then every transform
-// of the subtree is written. The UI runs it on every canvas before input and before drawing.
+// horizontally and then vertically (a text's height depends on its width), then the transforms of
+// the rectangles it changed are written. The UI runs it on every canvas before input, and again
+// before drawing when something changed (see UiSystem::UpdateLayout).
 
 namespace engine::ui {
 

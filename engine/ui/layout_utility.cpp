@@ -14,7 +14,7 @@ float LayoutProperty(const Object& object, Getter get) {
     float value = 0;
     int priority = INT_MIN;
     for (auto& c : object.Components()) {
-        auto* source = dynamic_cast<const LayoutSource*>(c.get());
+        auto* source = ComponentCast<LayoutSource>(static_cast<const Component*>(c.get()));
         if (!source || !c->Enabled()) continue;
         int p = source->LayoutPriority();
         if (p < priority) continue;

@@ -1,26 +1,59 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
 namespace {
 int g_deferDepth = 0;
+// Rectangles changed inside the layout pass under way, in the order they were marked.
+std::vector<RectTransform*> g_pending;
+// Counts changes that may change sizes: a cached size is valid while the count stands.
+unsigned long long g_sizeChanges = 1;
+
+void SizesChanged() {
+    ++g_sizeChanges;
+}
 }  // namespace
 
 RectTransform::DeferredApply::DeferredApply() {
     ++g_deferDepth;
 }
 RectTransform::DeferredApply::~DeferredApply() {
-    --g_deferDepth;
+    if (--g_deferDepth > 0) return;
+    // Indexed: writing a subtree clears the marks inside it, and nothing is added meanwhile.
+    for (size_t i = 0; i < g_pending.size(); ++i)
+        if (RectTransform* rt = g_pending[i]; rt->pending_) rt->ApplyTree();
+    g_pending.clear();
+}
+
+RectTransform::RectTransform() {
+    // The object's children may have sized themselves without a parent rectangle.
+    SizesChanged();
+}
+
+RectTransform::~RectTransform() {
+    SizesChanged();
+    if (pending_) std::erase(g_pending, this);
+}
+
+void RectTransform::OnCreate() {
+    ApplyTree();
+}
+
+void RectTransform::OnParentChanged() {
+    reparented_ = true;
+    SizesChanged();
+    ApplyTree();
 }
 
 RectTransform* FindRect(const Object& object) {
     for (auto& c : object.Components())
-        if (c->IsAlive() && typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        if (c->IsExactly<RectTransform>() && !c->Destroyed()) return static_cast<RectTransform*>(c.get());
     return nullptr;
 }
 
@@ -52,7 +85,11 @@ glm::vec2 RectTransform::ParentSize() const {
 }
 
 glm::vec2 RectTransform::Size() const {
-    return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    if (sizeStamp_ != g_sizeChanges) {
+        size_ = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+        sizeStamp_ = g_sizeChanges;
+    }
+    return size_;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -66,25 +103,30 @@ glm::vec2 RectTransform::AnchorReference() const {
 // Takes a position that game code wrote to the transform since the last write from here.
 void RectTransform::AdoptTransform() const {
     const Transform& t = transform();
-    Object* parent = object().Parent();
-    bool reparented = writtenParent_.get() != parent;
-    if (bound_ && t.Version() == writtenVersion_ && !reparented) return;
+    if (bound_ && t.Version() == writtenVersion_ && !reparented_) return;
     glm::vec2 local(t.LocalPosition());
     if (!bound_) {
         anchoredPosition_ = local - AnchorReference();
     } else if (local != writtenLocal_) {
         // A move under a new parent is relative to the new parent; otherwise to the old layout.
-        anchoredPosition_ = local - (reparented ? AnchorReference() : writtenReference_);
+        anchoredPosition_ = local - (reparented_ ? AnchorReference() : writtenReference_);
     }
     bound_ = true;
+    reparented_ = false;
     writtenVersion_ = t.Version();
     writtenLocal_ = local;
     writtenReference_ = local - anchoredPosition_;
-    writtenParent_ = parent;
 }
 
 void RectTransform::Apply() {
-    if (g_deferDepth > 0) return;
+    if (g_deferDepth > 0) {
+        if (!pending_) {
+            pending_ = true;
+            g_pending.push_back(this);
+        }
+        return;
+    }
+    pending_ = false;
     AdoptTransform();
     glm::vec2 reference = AnchorReference();
     glm::vec2 desired = reference + anchoredPosition_;
@@ -94,7 +136,6 @@ void RectTransform::Apply() {
     writtenVersion_ = t.Version();
     writtenLocal_ = desired;
     writtenReference_ = reference;
-    writtenParent_ = object().Parent();
 }
 
 namespace {
@@ -107,9 +148,14 @@ void ApplyChildren(Object& object) {
 }  // namespace
 
 void RectTransform::ApplyTree() {
-    if (g_deferDepth > 0) return;
     Apply();
-    ApplyChildren(object());
+    if (g_deferDepth == 0) ApplyChildren(object());
+}
+
+void RectTransform::Changed(bool sizes, bool subtree) {
+    if (sizes) SizesChanged();
+    SceneChanges::Note();
+    subtree ? ApplyTree() : Apply();
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -118,40 +164,40 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
-    AdoptTransform();
-    anchorMin_ = v;
-    ApplyTree();
+    SetAnchors(v, anchorMax_);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
-    AdoptTransform();
-    anchorMax_ = v;
-    ApplyTree();
+    SetAnchors(anchorMin_, v);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     AdoptTransform();
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
-    ApplyTree();
+    Changed(true, true);
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
     AdoptTransform();
+    if (v == pivot_) return;
     pivot_ = v;
-    ApplyTree();
+    Changed(false, true);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     AdoptTransform();
+    if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    ApplyTree();
+    Changed(false, false);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     AdoptTransform();
+    if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    ApplyTree();
+    Changed(true, true);
 }
 
 glm::vec2 RectTransform::OffsetMin() const {
@@ -163,42 +209,52 @@ glm::vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMin();
+    if (offset == glm::vec2(0.0f)) return;
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
-    ApplyTree();
+    Changed(true, true);
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMax();
+    if (offset == glm::vec2(0.0f)) return;
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
-    ApplyTree();
+    Changed(true, true);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
-    AdoptTransform();
-    sizeDelta_[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
-    ApplyTree();
+    glm::vec2 sizeDelta = sizeDelta_;
+    sizeDelta[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool farEdge = edge == Edge::Top || edge == Edge::Right;
     AdoptTransform();
-    anchorMin_[i] = anchorMax_[i] = farEdge ? 1.0f : 0.0f;
-    sizeDelta_[i] = size;
-    anchoredPosition_[i] = farEdge ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
-    ApplyTree();
+    glm::vec2 anchorMin = anchorMin_, anchorMax = anchorMax_, sizeDelta = sizeDelta_;
+    glm::vec2 anchored = anchoredPosition_;
+    anchorMin[i] = anchorMax[i] = farEdge ? 1.0f : 0.0f;
+    sizeDelta[i] = size;
+    anchored[i] = farEdge ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+    Set(anchorMin, anchorMax, sizeDelta, anchored);
 }
 
 void RectTransform::Stretch() {
     AdoptTransform();
-    anchorMin_ = glm::vec2(0.0f);
-    anchorMax_ = glm::vec2(1.0f);
-    sizeDelta_ = glm::vec2(0.0f);
-    anchoredPosition_ = glm::vec2(0.0f);
-    ApplyTree();
+    Set(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
+}
+
+void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchored) {
+    bool sizes = anchorMin != anchorMin_ || anchorMax != anchorMax_ || sizeDelta != sizeDelta_;
+    if (!sizes && anchored == anchoredPosition_) return;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchored;
+    Changed(sizes, sizes);
 }
 
 engine::Rect RectTransform::GetRect() const {

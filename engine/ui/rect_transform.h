@@ -10,6 +10,12 @@
 // The transform's local position is the pivot in the parent's local space (origin at the parent's
 // pivot). Game code may move the transform directly; the next read or layout takes that position
 // as the new anchored position. Rotation and scale stay with the transform.
+//
+// A change writes the transforms it moves at once: its own for a new anchored position, its
+// subtree's for new anchors, size or pivot, or a move under another parent. Sizes are kept until a
+// rectangle's size or the tree's shape changes, so a read does not walk up to the root. Inside a
+// layout pass (DeferredApply) changes only mark their rectangle; the pass writes the marked
+// subtrees once at its end.
 
 #include <array>
 
@@ -32,6 +38,9 @@ enum class Edge { Left, Right, Top, Bottom };
 
 class RectTransform final : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     glm::vec2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(glm::vec2 v);
     glm::vec2 AnchorMax() const { return anchorMax_; }
@@ -72,7 +81,8 @@ public:
     // The nearest canvas on this object or above.
     Canvas* GetCanvas() const;
 
-    // Writes the transform from the rectangle (this object, or all of its subtree).
+    // Writes the transform from the rectangle (this object, or all of its subtree); inside a layout
+    // pass, marks it for the end of the pass.
     void Apply();
     void ApplyTree();
 
@@ -85,10 +95,18 @@ public:
         DeferredApply& operator=(const DeferredApply&) = delete;
     };
 
+    void OnCreate() override;
+
 private:
+    void OnParentChanged() override;
+
     glm::vec2 ParentSize() const;
     glm::vec2 AnchorReference() const;
     void AdoptTransform() const;
+    // After a change: writes this transform, or the subtree's when sizes or the pivot changed.
+    void Changed(bool sizes, bool subtree);
+    // Anchors, size and anchored position at once (the transform already adopted).
+    void Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchored);
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -97,10 +115,15 @@ private:
     // The transform is the other half of the state: these remember what was last written to it.
     mutable glm::vec2 anchoredPosition_{0.0f};
     mutable bool bound_ = false;
+    mutable bool reparented_ = false;  // moved under another parent since the last write
     mutable unsigned long long writtenVersion_ = 0;
     mutable glm::vec2 writtenLocal_{0.0f};
     mutable glm::vec2 writtenReference_{0.0f};
-    mutable Ref<Object> writtenParent_;
+    // Marked by a change inside a layout pass; its subtree is written when the pass ends.
+    bool pending_ = false;
+    // The size, valid while the count of size changes it was worked out at stands.
+    mutable glm::vec2 size_{0.0f};
+    mutable unsigned long long sizeStamp_ = 0;
     // Layout asks for the parent's rectangle constantly; the lookup is kept while the parent stays.
     mutable Ref<Object> cachedParent_;
     mutable Ref<RectTransform> cachedParentRect_;

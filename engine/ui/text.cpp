@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "engine/core/scene_changes.h"
 #include "engine/render/draw2d.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
 void Text::Invalidate() {
+    SceneChanges::Note();  // its preferred size may have changed
     lines_.reset();
     layoutKey_.reset();
     preferredWidth_.reset();
@@ -99,7 +102,7 @@ void Text::Draw(const DrawContext& context) const {
         command.color = run.color * tint;
         command.clip = context.clip;
         command.sortKey = context.sortKey;
-        Draw2D::Text(command);
+        Draw2D::Text(std::move(command));
     }
 }
 

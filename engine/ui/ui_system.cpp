@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/render/draw2d.h"
 #include "engine/tree/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
@@ -53,29 +54,42 @@ void UiSystem::UnregisterLayoutController(Component* component) {
     });
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> roots;
+void UiSystem::CollectRoots(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (const Ref<Canvas>& ref : canvases_)
         if (Canvas* c = ref.get();
             c && c->IsActiveAndEnabled() && !c->object().IsDestroyRequested() && c->IsRootCanvas())
             roots.push_back(c);
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    CollectRoots(roots);
     return roots;
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* canvas : RootCanvases()) {
-        Guard(canvas, "UI layout", [&] {
-            for (CanvasScaler* scaler : canvas->object().GetComponents<CanvasScaler>())
-                if (scaler->Enabled()) scaler->Recompute();
-            canvas->UpdatePlacement();
-            RebuildLayout(RequireRect(canvas->object()));
-        });
+    // The buffer is taken while in use, so a nested update (a controller forcing one) makes its own.
+    std::vector<Canvas*> roots = std::move(layoutRoots_);
+    CollectRoots(roots);
+    for (Canvas* canvas : roots) Guard(canvas, "UI layout", [&] { canvas->Rescale(); });
+    // Controllers set rectangles from what the tree holds: while nothing changed since a run of
+    // theirs that changed nothing, they would only set the same again.
+    if (SceneChanges::Count() != settledAt_) {
+        unsigned long long before = SceneChanges::Count();
+        for (Canvas* canvas : roots)
+            Guard(canvas, "UI layout", [&] { RebuildLayout(RequireRect(canvas->object())); });
+        if (SceneChanges::Count() == before) settledAt_ = before;
     }
+    layoutRoots_ = std::move(roots);
 }
 
 std::vector<RaycastResult> UiSystem::Raycast(glm::vec2 screenPoint) const {
     // Built afresh: handlers of an earlier pointer may have changed or destroyed widgets.
-    std::vector<UiElement> elements = CollectElements(RootCanvases());
+    std::vector<Canvas*> roots = RootCanvases();
+    ElementList list;
+    list.Collect(roots);
+    const std::vector<UiElement>& elements = list.Elements();
     std::vector<RaycastResult> hits;
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
         const UiElement& e = elements[i];
@@ -105,13 +119,15 @@ void DrawDebugLabel(const DebugLabel& label) {
         command.baseline = {label.rect.x + run.baseline.x, label.rect.YMax() - run.baseline.y};
         command.color = run.color * label.color;
         command.sortKey = UiSystem::kDebugSortKey;
-        Draw2D::Text(command);
+        Draw2D::Text(std::move(command));
     }
 }
 }  // namespace
 
 void UiSystem::Draw() {
-    for (const UiElement& e : CollectElements(RootCanvases())) {
+    CollectRoots(drawRoots_);
+    drawList_.Collect(drawRoots_);
+    for (const UiElement& e : drawList_.Elements()) {
         if (!e.visible) continue;
         Guard(e.graphic, "UI drawing", [&] { e.graphic->Draw(e.Context()); });
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The UI's place in the frame loop. At frame start (right after input) it lays out every canvas and
 // delivers this frame's pointer events, so "is the pointer over UI" and presses are current before
-// any per-frame hook; at render it lays out again and draws every canvas through Draw2D, before
-// the renderer takes the frame.
+// any per-frame hook; at render it lays out again, if anything changed meanwhile, and draws every
+// canvas through Draw2D, before the renderer takes the frame.
 
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ public:
     // Enabled root canvases, in registration order.
     std::vector<Canvas*> RootCanvases() const;
 
-    // Scalers, placement and layout of every canvas.
+    // Scalers and placement of every canvas, and its layout controllers when something changed.
     void UpdateLayout();
     // Widgets under the point that take hits, topmost first.
     std::vector<RaycastResult> Raycast(glm::vec2 screenPoint) const;
@@ -79,7 +79,14 @@ public:
     const std::vector<LayoutEntry>& LayoutControllers() const { return layoutControllers_; }
 
 private:
+    void CollectRoots(std::vector<Canvas*>& roots) const;
+
     std::vector<Ref<Canvas>> canvases_;
+    // Kept from frame to frame, so that a frame where nothing changed allocates nothing.
+    std::vector<Canvas*> layoutRoots_, drawRoots_;
+    ElementList drawList_;
+    // The scene change count at which the layout controllers last ran without changing anything.
+    unsigned long long settledAt_ = 0;
     std::vector<LayoutEntry> layoutControllers_;
     PointerInput pointers_;
     bool eventsEnabled_ = true;

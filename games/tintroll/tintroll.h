@@ -3,7 +3,8 @@
 
 namespace tintroll {
 
-// Registers the scene "_GameScene" in the build's scene list.
+// Registers the scenes "_GameScene", the tester's "_TestMenuScene" and the boot scene of the game
+// as an app of its own, "_StartScene", in the build's scene list.
 void RegisterScenes();
 // The game's entry in the launcher's registry.
 void RegisterWithLauncher();

@@ -10,7 +10,8 @@ void PlayerAccount::Init() {
     currentLevel_ = std::make_unique<StoredIntValue>("CurrentLevel", d, 0);
     actualGamePoints_ = std::make_unique<StoredIntValue>("TotalScoreLevel", d, 0);
     bestGamePoints_ = std::make_unique<StoredIntValue>("BestGamePoints", d, 0);
-    isSfxOn_ = std::make_unique<StoredBoolValue>("IsSfxOn", d, false);
+    // On by default: the switch mutes the game, and a first launch should be heard.
+    isSfxOn_ = std::make_unique<StoredBoolValue>("IsSfxOn", d, true);
     isVibroOn_ = std::make_unique<StoredBoolValue>("IsVibroOn", d, true);
     isDarkModeOn_ = std::make_unique<StoredBoolValue>("IsDarkModeOn", d, false);
     isAndroidRated_ = std::make_unique<StoredBoolValue>("IsAndroidRated", d, false);

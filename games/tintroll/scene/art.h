@@ -8,7 +8,10 @@
 
 namespace engine {
 class Mesh;
-}
+class Object;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
 
 namespace tintroll::art {
 
@@ -24,7 +27,23 @@ const std::shared_ptr<engine::Mesh>& TileSlab();
 // A plain unit cube standing on y = 0, for raised blocks.
 const std::shared_ptr<engine::Mesh>& Block();
 const std::shared_ptr<engine::Mesh>& Ball();
+// The worm: kWormLength long behind its head at the origin, drawn together to kWormCompact by
+// blend shape 0 at 100.
+inline constexpr float kWormLength = 2.6f;
+inline constexpr float kWormCompact = 0.5f;
+const std::shared_ptr<engine::Mesh>& WormBody();
+// A ring round a tile's centre that blend shape 0 spreads out.
+const std::shared_ptr<engine::Mesh>& WaveRing();
 // An octahedron, for gems.
 const std::shared_ptr<engine::Mesh>& Gem();
+
+// A round dot with a soft edge, for particles and glows.
+std::shared_ptr<engine::Sprite> SoftDot();
+// Particles that drift up and fade: a burst of `burst` when enabled, or with a rate a stream
+// while playing.
+engine::ParticleSystem* AddParticles(engine::Object* o, int burst, float rate, float size, float speed,
+                                     float lifetime);
+// The win's confetti, falling over the maze.
+void AddConfetti(engine::Object* o);
 
 }  // namespace tintroll::art

@@ -88,11 +88,11 @@ std::shared_ptr<const ColorSchemeManager> SchemesOf(const char* id) {
 const std::vector<ThemeLook>& Looks() {
     static const std::vector<ThemeLook> looks = {
         {kPlain, MaterialsKind::Plain, Color::FromHex(0xE6ECF5), Color::FromHex(0x3C4A63), Color::White(),
-         Color::FromHex(0x1F2433), 0.96f, 0.62f},
+         Color::FromHex(0x1F2433), 0.96f, 0.62f, "CLASSIC"},
         {kDisco, MaterialsKind::Disco, Color::FromHex(0x3A3560), Color::FromHex(0x241F45), Color::White(),
-         Color::FromHex(0x1F2433), 0.9f, 0.58f},
+         Color::FromHex(0x1F2433), 0.9f, 0.58f, "DISCO"},
         {kWorm, MaterialsKind::Worm, Color::FromHex(0xD9E8D0), Color::FromHex(0x3A5A40), Color::White(),
-         Color::FromHex(0x1F2433), 1.0f, 0.66f},
+         Color::FromHex(0x1F2433), 1.0f, 0.66f, "WORM"},
     };
     return looks;
 }

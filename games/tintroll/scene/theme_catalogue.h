@@ -27,6 +27,8 @@ struct ThemeLook {
     // The floor slab's share of a cell.
     float tileScale;
     float ballDiameter;
+    // The theme's name on the themes screen.
+    const char* title;
 };
 
 inline constexpr const char* kPlain = "plain";

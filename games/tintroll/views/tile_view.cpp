@@ -1,70 +1,110 @@
 #include "games/tintroll/views/tile_view.h"
 
-#include <algorithm>
-
 #include "engine/core/object.h"
 #include "engine/core/random.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "games/tintroll/ball/player.h"
+#include "games/tintroll/ball/tintroll_player_controller.h"
 #include "games/tintroll/config/game_config.h"
 #include "games/tintroll/grid/tile.h"
 #include "games/tintroll/levels/data_manager.h"
+#include "games/tintroll/profile/player_account.h"
+#include "games/tintroll/run/world_manager.h"
 #include "games/tintroll/themes/theme_data.h"
 #include "games/tintroll/themes/theme_materials.h"
+#include "games/tintroll/views/audio_player_helper.h"
 
 namespace tintroll {
 
 namespace {
 
-// What a painted material shows: its colour, or for a two-colour one the blend at this depth.
-engine::Color PaintOf(const engine::Material& m, float z) {
-    if (m.HasProperty("_Color")) return m.GetColor();
-    const float start = m.GetFloat("_FogStart"), end = m.GetFloat("_FogEnd");
-    const float t = end > start ? std::clamp((z - start) / (end - start), 0.0f, 1.0f) : 0.5f;
-    return engine::Color::Lerp(m.GetColor("_Color2"), m.GetColor("_Color1"), t);
+const ThemeData* CurrentTheme() {
+    DataManager* data = DataManager::Instance();
+    return data ? data->CurrentTheme().get() : nullptr;
+}
+
+void Show(const engine::Ref<engine::Object>& o, bool on) {
+    if (engine::Object* object = o.get()) object->SetActive(on);
 }
 
 }  // namespace
 
 void TileView::OnStart() {
-    tile_ = object().GetComponentInParent<Tile>(true);
-    renderer_ = object().GetComponent<engine::MeshRenderer>();
-    if (!tile_ || !renderer_) return;
-    if (ThemeMaterials* materials = ThemeMaterials::GetInstance())
+    playerAccount_ = PlayerAccount::GetOrCreateInstance();
+    playerAccount_->IsDarkModeOn().OnValueChangedEvent.AddListener(*this, [this] { UpdateMaterials(); });
+    worldColorManager_ = ThemeMaterials::GetInstance();
+    if (ThemeMaterials* materials = worldColorManager_.get())
         materials->initEvent.AddListener([self = engine::Ref<TileView>(this)] {
-            if (TileView* view = self.get()) view->Setup();
+            if (TileView* view = self.get()) view->Init();
         });
+    if (TintrollPlayerController* c = Player::GetOrCreateInstance()->controller()) playerController_ = c;
+    if (WorldManager* world = WorldManager::GetInstance())
+        world->OnLevelEndEvent.AddListener(*this, [this](bool victory) { OnLevelEnd(victory); });
+    Show(paintedGridQuad, false);
 }
 
-void TileView::Setup() {
-    Tile* tile = tile_.get();
-    engine::MeshRenderer* renderer = renderer_.get();
-    if (!tile || !renderer) return;
-    if (!tile->IsFree()) {
-        renderer->SetEnabled(false);
-        const GameConfig* config = GameConfig::Instance();
-        engine::Object* raised = block.get();
-        if (raised && config && config->BlockTilesEnabled) {
-            raised->SetActive(true);
-            if (auto* blockRenderer = raised->GetComponent<engine::MeshRenderer>())
-                blockRenderer->SetSharedMaterial(ThemeMaterials::Instance()->BlockTileMaterialLight);
-        }
+void TileView::Init() {
+    if (inited_) return;
+    inited_ = true;
+    Tile* cell = tile.get();
+    const bool free = cell && cell->IsFree();
+    Show(blockView, !free);
+    Show(normalView, free);
+    Show(tileBackground, false);
+    if (cell && worldColorManager_) cell->OnCoveredByPlayerEvent.AddListener(*this, [this] { OnPainted(); });
+    UpdateMaterials();
+    if (cell && cell->IsPainted()) OnPainted();
+}
+
+void TileView::UpdateMaterials() {
+    Tile* cell = tile.get();
+    if (!playerAccount_ || !cell || cell->IsFree()) return;
+    const GameConfig* config = GameConfig::Instance();
+    if (!config || !config->BlockTilesEnabled) {
+        Show(lightBlockView, false);
         return;
     }
-    renderer->Overrides().SetColor("_Color", unpaintedColor);
-    if (DataManager* data = DataManager::Instance()) multipleFloorColors_ = data->CurrentTheme()->MultipleFloorColors;
-    tile->OnPaintedEvent.AddListener([self = engine::Ref<TileView>(this)] {
-        if (TileView* view = self.get()) view->ShowPainted();
-    });
+    Show(lightBlockView, true);
+    const ThemeMaterials* materials = worldColorManager_.get();
+    if (engine::Renderer* renderer = blockTileLightRenderer.get(); renderer && materials)
+        renderer->SetSharedMaterial(materials->BlockTileMaterialLight);
 }
 
-void TileView::ShowPainted() {
-    const ThemeMaterials* materials = ThemeMaterials::Instance();
-    engine::MeshRenderer* renderer = renderer_.get();
-    if (!materials || !renderer || materials->paintedTileMaterials.empty()) return;
-    const auto& painted = materials->paintedTileMaterials;
-    const size_t pick = multipleFloorColors_ ? static_cast<size_t>(engine::Random::Range(0, static_cast<int>(painted.size()))) : 0;
-    renderer->Overrides().SetColor("_Color", PaintOf(*painted[pick], transform().Position().z));
+void TileView::OnPainted() {
+    Show(paintedGridQuad, true);
+    if (const ThemeMaterials* materials = worldColorManager_.get(); materials && !materials->paintedTileMaterials.empty())
+        PaintColorsFromList(materials->paintedTileMaterials);
+    if (engine::ParticleSystem* particles = paintedTilesParticles.get()) particles->object().SetActive(true);
+}
+
+void TileView::PaintColorsFromList(const std::vector<std::shared_ptr<engine::Material>>& list) {
+    const ThemeData* theme = CurrentTheme();
+    // Drawn on every pass; only the first pass paints.
+    if (theme && theme->MultipleFloorColors)
+        Paint(list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))]);
+    else
+        Paint(list[0]);
+}
+
+void TileView::Paint(const std::shared_ptr<engine::Material>& mat) {
+    if (wasPainted_) return;
+    wasPainted_ = true;
+    if (paintSound) AudioPlayerHelper::Play(paintSound);
+    onTilePaintedEvent.Invoke(mat);
+}
+
+void TileView::PaintChessColor(const std::vector<std::shared_ptr<engine::Material>>& list) {
+    const Tile* cell = tile.get();
+    if (!cell || list.empty()) return;
+    const int n = static_cast<int>(list.size());
+    Paint(list[static_cast<size_t>((cell->Y() % n + cell->X() % n) % n)]);
+}
+
+void TileView::OnLevelEnd(bool /*victory*/) {
+    transform().SetLocalEulerAngles({0, 0, 0});
+    const ThemeData* theme = CurrentTheme();
+    if (theme && theme->UseSpriteMaskOnVictory) Show(spriteMask, true);
 }
 
 }  // namespace tintroll

@@ -38,6 +38,12 @@ public:
     int ticks = 0;
 };
 class InheritsTicking : public Ticking {};  // the override is its base's
+// Counts into a number that outlives it, for a check after its object is gone.
+class TicksInto : public Component {
+public:
+    void OnUpdate() override { ++*count; }
+    int* count = nullptr;
+};
 class HidesItsOverride : public Component {
     void OnUpdate() override {}  // private: cannot be named from outside, so it counts
 };
@@ -150,6 +156,36 @@ TEST_F(HookPassTest, ChangesDuringAPassKeepTheFrameRules) {
             if (o) DestroyImmediate(o.get());
         rt_.Step(0.02f);
     }
+}
+
+// A pass reads whether a component's object is live from the component: what makes an ancestor
+// inactive, active again or doomed reaches the components below it.
+TEST_F(HookPassTest, AnAncestorsActivityAndDestructionReachThePass) {
+    Object* root = Object::Create("Root");
+    Object* middle = Object::Create("Middle", root);
+    int ticks = 0;
+    Object::Create("Leaf", middle)->AddComponent<TicksInto>()->count = &ticks;
+    rt_.Step(0.02f);
+    ASSERT_EQ(ticks, 1);
+    root->SetActive(false);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticks, 1);
+    root->SetActive(true);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticks, 2);
+    // Moved under an inactive object and back.
+    Object* shelf = Object::Create("Shelf");
+    shelf->SetActive(false);
+    middle->transform().SetParent(&shelf->transform());
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticks, 2);
+    middle->transform().SetParent(&root->transform());
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticks, 3);
+    // Doomed before the pass: no more calls, though it lives until the frame ends.
+    Destroy(root);
+    rt_.Step(0.02f);
+    EXPECT_EQ(ticks, 3);
 }
 
 }  // namespace

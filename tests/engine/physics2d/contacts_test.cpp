@@ -74,6 +74,32 @@ TEST_F(ContactsTest, EveryComponentOfTheColliderAndBodyObjectsHearsIt) {
     EXPECT_EQ(second->Count("enter", "Floor"), 1u);
 }
 
+// Contact points are only worked out for pairs that someone hears: one that starts listening while
+// its collider rests on the floor gets the stays, with their points, from the next step on; on the
+// body's object, as on the collider's own.
+TEST_F(ContactsTest, AListenerAddedToARestingPairHearsItWithItsPoints) {
+    Floor();
+    Object* ball = Object::Create("Ball");
+    ball->transform().SetPosition({0, 1, 0});
+    ball->AddComponent<Body2D>();
+    Object* shell = Object::Create("Shell", ball);
+    shell->AddComponent<CircleCollider2D>();
+    Steps(60);
+    for (Object* receiver : {shell, ball}) {
+        SCOPED_TRACE(receiver->Name());
+        ContactLog* late = Listen(receiver);
+        unsigned long long added = StepCount();
+        Steps(3);
+        ASSERT_EQ(late->Count("stay", "Floor"), 3u);
+        EXPECT_EQ(late->records.front().step, added + 1);
+        for (const ContactRecord& r : late->records) {
+            ASSERT_FALSE(r.contacts.empty());
+            EXPECT_NEAR(r.contacts[0].normal.y, 1, 1e-4f);
+        }
+        DestroyImmediate(late);
+    }
+}
+
 TEST_F(ContactsTest, CallbacksComePerColliderPairNotPerBody) {
     Object* hoop = Object::Create("Hoop");
     hoop->AddComponent<Body2D>()->SetType(BodyType2D::Kinematic);

@@ -228,6 +228,29 @@ TEST_F(KillCompleteTest, CallbacksMayKillTweensNotYetAdvancedThisTick) {
     EXPECT_EQ(victim.events, (std::vector<std::string>{"victim:kill"}));
 }
 
+TEST_F(KillCompleteTest, TheTweensLeftPlayInTheOrderTheyWereMade) {
+    std::vector<std::string> order;
+    std::vector<Tween> tweens;
+    Field fields[5];
+    for (int i = 0; i < 4; ++i) {
+        std::string name(1, static_cast<char>('a' + i));
+        tweens.push_back(fields[i].To(1, 8, name).OnUpdate([&order, name] { order.push_back(name); }));
+    }
+    // b dies between ticks, d in a's callback during one; e is made during it and plays from the next.
+    tweens[1].Kill();
+    tweens[0].OnUpdate([&] {
+        order.push_back("a");
+        tweens[3].Kill();
+        if (tweens.size() == 4)
+            tweens.push_back(fields[4].To(1, 8, "e").OnUpdate([&order] { order.push_back("e"); }));
+    });
+    Step(0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    order.clear();
+    Step(0.25f, 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "e", "a", "c", "e"}));
+}
+
 TEST_F(KillCompleteTest, ATweenMayKillItselfAndOthersFromItsCallbacks) {
     Field a, b;
     Tween self;

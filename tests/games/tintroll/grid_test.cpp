@@ -259,7 +259,7 @@ TEST_F(GridTest, TheSouthBorderIsMadeWithBlockTilesAndShownOnlyOutOfDarkMode) {
 
 TEST_F(GridTest, AGridThatIsGoneNoLongerHearsTheProfile) {
     Config().BlockTilesEnabled = true;
-    Rebuild(ThreeByTwo(), EFieldRotation::_360);
+    Reload();
     const int listeners = Account().IsDarkModeOn().OnValueChangedEvent.ListenerCount();
     EXPECT_GE(listeners, 1);
     Reload();

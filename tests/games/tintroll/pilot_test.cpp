@@ -16,7 +16,7 @@ namespace tintroll::test {
 namespace {
 
 // Where the screen's buttons are drawn on a 9:16 screen, in fractions of it (origin bottom-left).
-constexpr glm::vec2 kNext{0.5f, 420.0f / 1920};
+constexpr glm::vec2 kNext{0.5f, 480.0f / 1920};
 constexpr glm::vec2 kBack{105.0f / 1080, 1815.0f / 1920};
 
 class Pilot : public TintrollTest {
@@ -40,11 +40,11 @@ TEST_F(Pilot, SwipesThroughTheFirstTenLevelsAndTapsOnAfterEach) {
     int slides = 0;
     for (int level = 1; level <= 10; ++level) {
         ASSERT_EQ(World().CurrentLevelNumHuman(), level);
-        EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "LEVEL " + std::to_string(level));
+        EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "Level " + std::to_string(level));
         slides += PlayLevel();
         ASSERT_TRUE(World().IsGameWin()) << "level " << level;
         RunSeconds(1);
-        ASSERT_TRUE(IsShown("Canvas/SafeArea/Victory"));
+        ASSERT_TRUE(IsShown("Canvas/SafeArea/Victory/Continue"));
         Tap(kNext);
         Step(2);
     }

@@ -30,7 +30,7 @@ TEST_F(TintrollTest, AFreshProfileHasTheFirstLaunchDefaults) {
     EXPECT_EQ(a.CurrentLevelNumHuman(), 1);
     EXPECT_EQ(a.ActualGamePoints().Value(), 0);
     EXPECT_EQ(a.BestGamePoints().Value(), 0);
-    EXPECT_FALSE(a.IsSfxOn().Value());
+    EXPECT_TRUE(a.IsSfxOn().Value());
     EXPECT_TRUE(a.IsVibroOn().Value());
     EXPECT_FALSE(a.IsDarkModeOn().Value());
     EXPECT_FALSE(a.IsAndroidRated().Value());
@@ -52,7 +52,7 @@ TEST_F(TintrollTest, EachValueIsWrittenToItsKeyAtOnceAndOnlyWhenItChanges) {
         {"CurrentLevel", [](PlayerAccount& a) { a.CurrentLevel().SetValue(12); }, 12},
         {"TotalScoreLevel", [](PlayerAccount& a) { a.ActualGamePoints().SetValue(340); }, 340},
         {"BestGamePoints", [](PlayerAccount& a) { a.BestGamePoints().SetValue(900); }, 900},
-        {"IsSfxOn", [](PlayerAccount& a) { a.IsSfxOn().SetValue(true); }, 1},
+        {"IsSfxOn", [](PlayerAccount& a) { a.IsSfxOn().SetValue(false); }, 0},
         {"IsVibroOn", [](PlayerAccount& a) { a.IsVibroOn().SetValue(false); }, 0},
         {"IsDarkModeOn", [](PlayerAccount& a) { a.IsDarkModeOn().SetValue(true); }, 1},
         {"IsAndroidRated", [](PlayerAccount& a) { a.IsAndroidRated().SetValue(true); }, 1},

@@ -17,11 +17,13 @@
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/profile/player_account.h"
 #include "games/tintroll/run/world_manager.h"
+#include "games/tintroll/screens/u_game_screen.h"
 #include "games/tintroll/themes/theme_materials.h"
 #include "launcher/services/ads_all.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
+#include "launcher/services/my_tip_view.h"
 
 namespace tintroll::test {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(RunTest, TheLevelComesFromTheStoredProfileAndTheLaunchChainBuildsItAll) {
     ASSERT_NE(ThemeMaterials::Instance(), nullptr);
     EXPECT_TRUE(ThemeMaterials::Instance()->initEvent.Invoked());
     EXPECT_TRUE(Ball().initEvent.Invoked());
-    EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "LEVEL 5");
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Level"), "Level 5");
 }
 
 class TutorialRun : public RunTest {
@@ -81,7 +83,7 @@ TEST_F(RunTest, AWinStoresTheNextLevelAtOnceAndTheRunKeepsItsOwn) {
     EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
     EXPECT_EQ(World().CurrentLevel(), 4);
     RunSeconds(1);
-    EXPECT_TRUE(IsShown("Canvas/SafeArea/Victory"));
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/Victory/Continue"));
     ASSERT_TRUE(Click("Next"));
     Step();
     EXPECT_EQ(World().CurrentLevel(), 5);
@@ -110,21 +112,66 @@ TEST_F(RunTest, ThePlayersMovesAreRefusedOnceTheLevelEnded) {
     EXPECT_EQ(BallCell(), glm::ivec2(1, 1));
 }
 
-TEST_F(RunTest, APaidVideoSkipsTheLevelOnce) {
+// The skip button opens the offer; the launcher's payout then wins the level, once.
+TEST_F(RunTest, APaidVideoFromTheSkipButtonSkipsTheLevelOnce) {
     const launcher::GameEntry* entry = launcher::GameRegistry::Find(launcher::MainAll::kPlayTintrollBall);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->continueEntry);
+    launcher::AdsPump::Script("video-ready");
+    Step();
+    ASSERT_TRUE(Click("SkipLevel"));
+    Step();
+    launcher::AdsPump::Script("reward");
+    Step(3);
+    EXPECT_TRUE(World().IsGameWin());
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Canvas/SafeArea/Victory/Title"), "Level 5 completed!");
+    // A second payout for the same run changes nothing.
+    entry->continueEntry();
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
+}
+
+TEST_F(RunTest, APayoutWithNoSkipOfferOpenChangesNothing) {
+    const launcher::GameEntry* entry = launcher::GameRegistry::Find(launcher::MainAll::kPlayTintrollBall);
     launcher::AdsPump::Script("video-ready");
     Step();
     launcher::AdsAll::Instance()->ShowVideo();
     Step();
     launcher::AdsPump::Script("reward");
     Step(3);
-    EXPECT_TRUE(World().IsGameWin());
-    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
-    // A second payout for the same run changes nothing.
+    EXPECT_FALSE(World().IsGameEnded()) << "a video shown by someone else skips nothing";
+    entry->continueEntry();
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 4);
+}
+
+TEST_F(RunTest, TheSkipOfferHoldsOnlyForTheLevelItWasMadeOn) {
+    const launcher::GameEntry* entry = launcher::GameRegistry::Find(launcher::MainAll::kPlayTintrollBall);
+    launcher::AdsPump::Script("video-ready");
+    Step();
+    ASSERT_TRUE(Click("SkipLevel"));
+    Step();
+    // The player paints the level before the video pays: the offer closed with the level.
+    World().WinGame();
     entry->continueEntry();
     EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
+    ASSERT_TRUE(Click("Next"));
+    Step(2);
+    ASSERT_EQ(World().CurrentLevel(), 5);
+    entry->continueEntry();
+    EXPECT_FALSE(World().IsGameEnded()) << "the next level was never offered";
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 5);
+}
+
+TEST_F(RunTest, NoVideoReadyToastsAndKeepsTheButton) {
+    launcher::AdsPump::Script("video-none");
+    Step();
+    ASSERT_TRUE(Click("SkipLevel"));
+    Step();
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/SkipLevel"));
+    EXPECT_FALSE(World().IsGameEnded());
+    ASSERT_NE(launcher::MyTipView::Instance(), nullptr);
+    EXPECT_EQ(launcher::MyTipView::Instance()->Shown(), UGameScreen::kNoVideoMessage);
 }
 
 TEST_F(RunTest, ARewardWithNoLevelRunDoesNothing) {

@@ -17,10 +17,13 @@
 #include "games/tintroll/levels/data_manager.h"
 #include "games/tintroll/themes/level_color_scheme.h"
 #include "games/tintroll/themes/theme_materials.h"
-#include "games/tintroll/views/camera_framing.h"
 
 namespace tintroll::test {
 namespace {
+
+// The band of the screen height the maze may use, between the skip button and the level labels.
+constexpr float kMazeBottom = 0.2f;
+constexpr float kMazeTop = 0.85f;
 
 struct Shape {
     const char* name;
@@ -33,16 +36,17 @@ protected:
 };
 
 TEST_P(EveryShape, ShowsTheWholeMazeOfEveryLevelBelowTheTopBar) {
-    // The first level, the widest loop level turned across, and a generated one.
-    for (int level : {0, 30 + 11, 400}) {
+    // The first level; the largest loop levels: the tallest turned across (16 wide), the same
+    // upright (16 deep), and the 13 by 15 one; a level of a later pass.
+    for (int level : {0, 30, 42, 53, 400}) {
         Account().CurrentLevel().SetValue(level);
         Reload();
         for (const auto& t : Grid().allTiles) {
             const glm::vec2 at = ScreenFractionOf(t->transform().Position());
             EXPECT_GT(at.x, 0.02f) << level;
             EXPECT_LT(at.x, 0.98f) << level;
-            EXPECT_GT(at.y, CameraFraming::kBottom - 0.03f) << level;
-            EXPECT_LT(at.y, CameraFraming::kTop + 0.03f) << level;
+            EXPECT_GT(at.y, kMazeBottom) << level;
+            EXPECT_LT(at.y, kMazeTop) << level;
         }
     }
 }
@@ -68,14 +72,16 @@ TEST_F(TintrollTest, FloorShowsUnpaintedThenThePaintWallsStayUnseenAndTheBallTak
     const engine::Color paint = ThemeMaterials::Instance()->paintedTileMaterials.at(0)->GetColor();
     const engine::Color ball = ThemeMaterials::Instance()->BallColor;
     for (const auto& t : Grid().allTiles) {
-        auto* view = t->object().transform().Find("View")->object().GetComponent<engine::MeshRenderer>();
+        engine::Object& floor = t->object().transform().Find("View/Normal")->object();
+        auto* view = floor.GetComponent<engine::MeshRenderer>();
         if (!t->IsFree()) {
-            EXPECT_FALSE(view->Enabled());
+            EXPECT_FALSE(floor.ActiveInHierarchy());
+            EXPECT_FALSE(t->object().transform().Find("View/Block/LightBlock")->object().ActiveInHierarchy());
             continue;
         }
         EXPECT_EQ(view->Overrides().GetColor("_Color") == paint, t->IsPainted()) << t->object().Name();
     }
-    auto* ballView = Ball().object().transform().Find("View")->object().GetComponent<engine::MeshRenderer>();
+    auto* ballView = Ball().object().transform().Find("Body/Scale/View")->object().GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(ballView->Overrides().GetColor("_Color"), ball);
 }
 
