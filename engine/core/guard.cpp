@@ -6,10 +6,21 @@
 #include "engine/core/object.h"
 
 namespace engine {
+namespace {
 
-void ReportException(const Component* c, const char* what, const char* message) {
-    std::string where = c && c->HasObject() ? c->object().Path() + " (" + c->TypeName() + ")" : "a callback";
-    Log::Error(std::string("Exception in ") + what + " of " + where + ": " + message);
+std::string Where(const Trackable* owner) {
+    if (!owner) return {};
+    if (const auto* c = dynamic_cast<const Component*>(owner))
+        return c->HasObject() ? c->object().Path() + " (" + c->TypeName() + ")" : c->TypeName();
+    if (const auto* o = dynamic_cast<const Object*>(owner)) return o->Path();
+    return {};
+}
+
+}  // namespace
+
+void ReportException(const Trackable* owner, const char* what, const char* message) {
+    const std::string where = Where(owner);
+    Log::Error(std::string("Exception in ") + what + (where.empty() ? "" : " of " + where) + ": " + message);
 }
 
 }  // namespace engine

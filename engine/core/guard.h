@@ -1,25 +1,30 @@
 #pragma once
 // Every call into game code from the engine goes through Guard: what it throws is logged with the
-// component's object path and the frame goes on.
+// owner's object path and the frame goes on.
 
 #include <exception>
 
 namespace engine {
 
-class Component;
+class Trackable;
 
-// Logs "Exception in <what> of <path> (<type>): <message>"; a null component reads "a callback".
-void ReportException(const Component* c, const char* what, const char* message);
+// Logs "Exception in <what> of <path> (<type>): <message>" for a component, "... of <path>: ..." for
+// an object, and "Exception in <what>: <message>" without an owner. The owner's memory must still
+// exist (a destroyed owner whose memory may be gone is passed as null).
+void ReportException(const Trackable* owner, const char* what, const char* message);
 
+// Returns false when fn threw.
 template <class F>
-void Guard(const Component* c, const char* what, F&& fn) {
+bool Guard(const Trackable* owner, const char* what, F&& fn) {
     try {
         fn();
+        return true;
     } catch (const std::exception& e) {
-        ReportException(c, what, e.what());
+        ReportException(owner, what, e.what());
     } catch (...) {
-        ReportException(c, what, "unknown exception");
+        ReportException(owner, what, "unknown exception");
     }
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 // The host log: info, warning and error lines, a global switch, and capture sinks for tests.
+// Safe from any thread: each line is written whole, to the terminal and to every capture attached,
+// and the lines of one thread keep their order. Captures may be attached, searched, cleared and
+// dropped from any thread too (see Entries for reading the lines themselves).
 
 #include <functional>
 #include <string>
@@ -37,11 +40,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // The lines themselves, for when no other thread is writing (a test reads them once its workers
+    // are joined). Contains, Count and Clear may be called while other threads write.
     const std::vector<LogEntry>& Entries() const { return entries_; }
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
     friend class Log;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/core/ascii.h"
@@ -18,6 +19,7 @@ using ValueMap = std::map<std::string, std::string, std::less<>>;
 struct Layers {
     ValueMap file;
     ValueMap overrides;
+    unsigned long long version = 0;
 };
 
 Layers& Values() {
@@ -119,11 +121,13 @@ bool Settings::LoadFile(const std::filesystem::path& file) {
         if (assignment) read.insert_or_assign(std::move(assignment->key), std::move(assignment->value));
     }
     Values().file = std::move(read);
+    ++Values().version;
     return true;
 }
 
 void Settings::Set(std::string_view key, std::string_view value) {
     Values().overrides.insert_or_assign(std::string(key), std::string(value));
+    ++Values().version;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
@@ -155,9 +159,23 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
     return fallback;
 }
 
+std::vector<std::string> Settings::KeysWithPrefix(std::string_view prefix) {
+    std::set<std::string, std::less<>> keys;
+    for (const ValueMap* layer : {&Values().file, &Values().overrides}) {
+        for (auto it = layer->lower_bound(prefix); it != layer->end() && it->first.starts_with(prefix); ++it)
+            keys.insert(it->first);
+    }
+    return {keys.begin(), keys.end()};
+}
+
+unsigned long long Settings::Version() {
+    return Values().version;
+}
+
 void Settings::Reset() {
     Values().file.clear();
     Values().overrides.clear();
+    ++Values().version;
 }
 
 }  // namespace engine

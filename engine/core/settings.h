@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,12 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     // Accepts 1, 0, true, false, yes and no, in any case.
     static bool GetBool(std::string_view key, bool fallback = false);
+
+    // Every key that starts with `prefix`, read or set, in order.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
+    // Changes whenever a value may have changed (a file read, Set, Reset), so that readers that
+    // build something from the settings know when to build it again.
+    static unsigned long long Version();
 
     // Forgets every value, read or set.
     static void Reset();

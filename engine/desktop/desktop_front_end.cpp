@@ -176,6 +176,13 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e) {
             if (leftDown_) Input::PushTouch(0, TouchAction::Move, p.x, p.y);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float steps =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            if (steps != 0) Input::PushMouseWheel(steps);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

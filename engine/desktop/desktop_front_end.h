@@ -2,7 +2,8 @@
 // The desktop window: shows the rendered frames, turns window events into input, and paces frames.
 //
 // Input rules: the left mouse button is finger 0 (a touch, never also a mouse-button press); the
-// other buttons are mouse buttons 1 and 2; real touch events keep fingers of their own; Escape and
+// other buttons are mouse buttons 1 and 2; the wheel is the input's wheel (positive away from the
+// user, whatever the system's scrolling direction); real touch events keep fingers of their own; Escape and
 // the Android back key are the key "Escape"; focus loss pauses the application, focus gain resumes.
 // Window coordinates are turned into render pixels (origin bottom-left), so a set resolution moves
 // touches with it.

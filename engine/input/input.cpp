@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/ascii.h"
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 struct RawEvent {
-    enum class Kind { Touch, MouseButton, MouseMove, Key };
+    enum class Kind { Touch, MouseButton, MouseMove, Wheel, Key };
     Kind kind = Kind::Touch;
     int id = 0;  // finger or mouse button
     TouchAction action = TouchAction::Move;
@@ -42,6 +43,12 @@ struct RawEvent {
         e.position = position;
         return e;
     }
+    static RawEvent Wheel(float steps) {
+        RawEvent e;
+        e.kind = Kind::Wheel;
+        e.position = {0.0f, steps};
+        return e;
+    }
     static RawEvent Key(std::string key, bool down) {
         RawEvent e;
         e.kind = Kind::Key;
@@ -56,9 +63,10 @@ struct InputState {
     TouchTracker touches;
     PressTracker<int> mouse;
     PressTracker<std::string> keys;
-    VirtualControls controls{keys, mouse};
     PointerTracker pointer;
+    VirtualControls controls{keys, mouse, pointer};
     glm::vec2 mousePosition{0.0f};
+    float wheel = 0;  // steps of the frame being applied
     int width = 450;
     int height = 800;
 
@@ -73,6 +81,9 @@ struct InputState {
                 return keys.Apply(event.key, event.down);
             case RawEvent::Kind::MouseMove:
                 mousePosition = event.position;
+                return true;
+            case RawEvent::Kind::Wheel:
+                wheel += event.position.y;
                 return true;
         }
         return true;
@@ -106,6 +117,14 @@ void Input::PushMouseMove(float x, float y) {
     State().queue.push_back(RawEvent::MouseMove({x, y}));
 }
 
+void Input::PushMouseWheel(float steps) {
+    if (!std::isfinite(steps)) {
+        Log::Warning("a wheel event that is not a number; ignored");
+        return;
+    }
+    State().queue.push_back(RawEvent::Wheel(steps));
+}
+
 void Input::PushKey(std::string_view name, bool down) {
     if (name.empty()) {
         Log::Warning("key event without a key name; ignored");
@@ -119,14 +138,16 @@ void Input::BeginFrame(float unscaledDelta) {
     s.touches.BeginFrame();
     s.mouse.BeginFrame();
     s.keys.BeginFrame();
+    const glm::vec2 mouseBefore = s.mousePosition;
+    s.wheel = 0;
     std::vector<RawEvent> pending;
     pending.swap(s.queue);
     for (RawEvent& event : pending) {
         if (!s.Apply(event)) s.queue.push_back(std::move(event));
     }
     s.touches.EndFrame();
-    s.controls.Update(unscaledDelta);
     s.pointer.Update(s.touches.Touches(), s.mouse, s.mousePosition);
+    s.controls.Update(unscaledDelta, s.mousePosition - mouseBefore, s.wheel);
 }
 
 void Input::Reset() {
@@ -138,6 +159,7 @@ void Input::Reset() {
     s.controls.Clear();
     s.pointer.Clear();
     s.mousePosition = glm::vec2(0.0f);
+    s.wheel = 0;
 }
 
 void Input::SetScreenSize(int width, int height) {

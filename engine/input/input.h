@@ -7,8 +7,9 @@
 // together show as down in one frame and up in the next, never both or neither.
 //
 // Front-end rule: a left mouse press in the desktop window is delivered as finger 0 (PushTouch),
-// never also as a mouse-button press; the other mouse buttons and the pointer position go through
-// PushMouseButton / PushMouseMove. Touches and the mouse never stand in for each other here.
+// never also as a mouse-button press; the other mouse buttons, the pointer position and the wheel go
+// through PushMouseButton / PushMouseMove / PushMouseWheel. Touches and the mouse never stand in for
+// each other here.
 //
 // Positions are screen pixels, origin bottom-left, y up. Key names are matched without regard to
 // case ("Escape", "Space", "Return", "A", "Left"...). Main thread only.
@@ -31,6 +32,8 @@ public:
     static void PushTouch(int finger, TouchAction action, float x, float y);
     static void PushMouseButton(int button, bool down);
     static void PushMouseMove(float x, float y);
+    // Wheel steps, positive away from the user; the steps of one frame add up.
+    static void PushMouseWheel(float steps);
     static void PushKey(std::string_view name, bool down);
     // Applies the queued events; unscaledDelta (seconds since the last frame) drives the smoothing
     // of GetAxis.
@@ -63,7 +66,8 @@ public:
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
 
-    // See virtual_controls.h for the table. GetAxis eases towards GetAxisRaw (-1, 0 or 1).
+    // Named axes and buttons: see control_bindings.h for the names and settings. GetAxis eases the
+    // keys of an axis towards GetAxisRaw's -1, 0 or 1; the mouse and wheel terms are this frame's.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);

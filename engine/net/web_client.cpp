@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/net/image_decode_worker.h"
 #include "engine/net/web_pump.h"
@@ -267,8 +268,12 @@ void WebClient::Pump() {
         finished.push_back(std::move(request));
     }
 
-    // Callbacks last: they may start or abort requests freely.
-    for (const WebRequestHandle& request : finished) request->RunCallback();
+    // Callbacks last: they may start or abort requests freely, and one that throws leaves the others.
+    for (const WebRequestHandle& request : finished) {
+        const std::string what =
+            "the completion callback of the web request to '" + Printable(request->Url()) + "'";
+        Guard(nullptr, what.c_str(), [&] { request->RunCallback(); });
+    }
 }
 
 size_t WebClient::InFlight() {

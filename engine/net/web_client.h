@@ -2,6 +2,7 @@
 // Starts web requests and drives them. All calls belong on the main thread; the frame loop calls
 // Pump once a frame, and completions (with their callbacks) happen only there. Image bodies are
 // decoded off the main thread: such a request completes at a pump after its decode has finished.
+// What a callback throws is logged with the request's URL and the other completions of the pump go on.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "engine/physics2d/collider2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,19 @@ void Collider2D::ForgetWorld() {
 
 bool Collider2D::IsInWorld() const {
     return inWorld_ && (!body_ || body_->Simulated());
+}
+
+bool Collider2D::OverlapPoint(const glm::vec2& point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        Log::Error(TypeName() + " on " + object().Path() + ": overlap point: the point must be finite");
+        return false;
+    }
+    if (!world_) return false;
+    world_->SyncTransforms();
+    if (!IsInWorld()) return false;
+    const b2Vec2 p = ToB2(point);
+    return std::any_of(fixtures_.begin(), fixtures_.end(),
+                       [&](const b2Fixture* f) { return f->TestPoint(p); });
 }
 
 void Collider2D::Refuse(const char* what) const {

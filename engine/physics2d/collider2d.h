@@ -40,6 +40,9 @@ public:
     Body2D* AttachedBody() const { return body_; }
     // Takes part in contacts and queries now. False inside the exit callbacks a removal raises.
     bool IsInWorld() const;
+    // Whether the world point lies in this collider's shapes, trigger or not, as the world stands now
+    // (transform writes since the last step included). False while it is out of the world.
+    bool OverlapPoint(const glm::vec2& point) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,12 +19,15 @@ unsigned long long nextOrder = 1;
 }  // namespace
 
 Camera* Camera::Main() {
-    Camera* first = nullptr;
     for (Camera* c : Registry()) {
         if (c->object().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
     }
-    return first;
+    return nullptr;
+}
+
+Camera* Camera::MainOrAny() {
+    if (Camera* main = Main()) return main;
+    return Registry().empty() ? nullptr : Registry().front();
 }
 
 std::vector<Camera*> Camera::AllCameras() {

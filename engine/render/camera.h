@@ -25,9 +25,10 @@ enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
 public:
-    // The first enabled camera tagged "MainCamera" in creation order; without one, the first
-    // enabled camera; none when there is no camera.
+    // The first enabled camera tagged "MainCamera" in creation order; none without one.
     static Camera* Main();
+    // The main camera, or else the first enabled camera; for callers that can use any camera.
+    static Camera* MainOrAny();
     // Enabled cameras in drawing order (depth, then creation).
     static std::vector<Camera*> AllCameras();
 

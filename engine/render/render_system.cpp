@@ -5,9 +5,11 @@
 #include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "engine/tree/world.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {
 RenderSystem::~RenderSystem() {
     for (Renderer* r : renderers_) r->MarkVisible(false);
     Draw2D::Clear();
+    DebugLines::Clear();
 }
 
 RenderSystem* RenderSystem::Get() {
@@ -29,8 +32,10 @@ RenderSystem* RenderSystem::Find() {
     return rt ? rt->FindSystem<RenderSystem>() : nullptr;
 }
 
-void RenderSystem::OnFrameStart(float) {
+void RenderSystem::OnFrameStart(float unscaledDeltaTime) {
     Draw2D::Clear();
+    // Time has not moved on yet: this frame's time is the last one's plus the delta.
+    DebugLines::DropExpired(Time::UnscaledTime() + unscaledDeltaTime);
 }
 
 void RenderSystem::OnRender() {
@@ -66,6 +71,7 @@ void RenderSystem::Collect(const Camera& camera, RenderList& out) const {
         Guard(r, "Submit", [&] { r->Submit(out); });
         if (out.sprites.size() + out.meshes.size() + out.geometry.size() > before) r->MarkVisible(true);
     }
+    DebugLines::Submit(out);
 }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {

@@ -8,11 +8,14 @@
 
 namespace engine {
 
-Runtime::Runtime() : LiveInstance(this) {}
+Runtime::Runtime() : LiveInstance(this) {
+    Time::PublishGameTime(0);
+}
 
 Runtime::~Runtime() {
     // Objects go first, with their hooks, while the systems they talk to still exist.
     world_.DestroyAll();
+    Time::PublishGameTime(0);
 }
 
 bool Runtime::Start(const std::string& sceneName) {
@@ -39,6 +42,7 @@ void Runtime::AdvanceTime(float realDeltaTime) {
     t.deltaTime = std::min(realDeltaTime, t.maximumDeltaTime) * t.timeScale;
     t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
     t.time += t.deltaTime;
+    Time::PublishGameTime(t.time);
     t.unscaledTime += realDeltaTime;
     t.realtimeSinceStartup += realDeltaTime;
 }

@@ -1,6 +1,7 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 namespace engine {
 namespace {
 float g_fixedDeltaTime = 0.02f;
+std::atomic<double> g_gameTime = 0;
 }
 
 TimeState& Time::State() {
@@ -67,6 +69,13 @@ float Time::MaximumDeltaTime() {
 }
 void Time::SetMaximumDeltaTime(float seconds) {
     State().maximumDeltaTime = std::max(seconds, 1e-4f);
+}
+
+float Time::GameTime() {
+    return static_cast<float>(g_gameTime.load(std::memory_order_relaxed));
+}
+void Time::PublishGameTime(double seconds) {
+    g_gameTime.store(seconds, std::memory_order_relaxed);
 }
 
 }  // namespace engine

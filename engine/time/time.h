@@ -1,5 +1,6 @@
 #pragma once
-// Frame time as game code reads it. Values belong to the live tree.
+// Frame time as game code reads it. Values belong to the live tree and the main thread, except
+// GameTime, which any thread may read.
 
 namespace engine {
 
@@ -36,6 +37,12 @@ public:
     static void SetTimeScale(float scale);
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
+
+    // The scaled game time of the frame under way (TimeSinceStartup outside the fixed steps), safe to
+    // read from any thread: what a worker compares with when it queues work for a game-time moment.
+    static float GameTime();
+    // The frame loop's: makes `seconds` what GameTime reads.
+    static void PublishGameTime(double seconds);
 
     static TimeState& State();  // the running runtime's
 };

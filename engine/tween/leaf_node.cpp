@@ -15,7 +15,11 @@ float LeafNode::CycleDuration() const {
 }
 
 void LeafNode::Startup() {
-    const float distance = Capture();
+    float distance = 0;
+    if (!Guarded("the getter of a tween", [&] { distance = Capture(); })) {
+        Root()->Abort();
+        return;
+    }
     if (!speedBased_) return;
     if (duration_ > 0) {
         cycle_ = distance / duration_;
@@ -34,7 +38,8 @@ void LeafNode::SeekTo(int loop, float time, bool) {
     }
     float normalised = cycle_ > 0 ? time / cycle_ : 1.0f;
     if (Reversed(loop)) normalised = 1 - normalised;
-    Apply(loop, EaseValue(ease_, normalised));
+    if (!Guarded("the setter of a tween", [&] { Apply(loop, EaseValue(ease_, normalised)); }))
+        Root()->Abort();
 }
 
 void LeafNode::PrepareForNesting() {

@@ -16,9 +16,10 @@ public:
     float CycleDuration() const override;
 
 protected:
-    // Reads the start value; returns the distance to cover, for speed-based tweens.
+    // Reads the start value; returns the distance to cover, for speed-based tweens. A throw kills the
+    // tween before it sets anything.
     virtual float Capture() = 0;
-    // Sets the value at eased progress `progress` (0 start, 1 end) of loop `loop`.
+    // Sets the value at eased progress `progress` (0 start, 1 end) of loop `loop`. A throw kills the tween.
     virtual void Apply(int loop, float progress) = 0;
 
     bool Relative() const { return relative_; }

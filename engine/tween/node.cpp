@@ -220,6 +220,7 @@ void Node::Start(bool silent) {
         return;
     }
     Startup();
+    if (Root()->state_ == State::Dead) return;  // the getter threw
     started_ = true;
     if (!silent) Fire(Event::Start);
 }
@@ -245,27 +246,34 @@ void Node::Fire(Event event) {
     switch (event) {
         case Event::Start: {
             auto callback = std::move(onStart_);
-            if (callback) callback();
+            if (callback) Guarded("the start callback of a tween", callback);
             break;
         }
         case Event::Update:
             if (onUpdate_) {
                 auto callback = onUpdate_;
-                callback();
+                Guarded("the update callback of a tween", callback);
             }
             break;
         case Event::Complete:
             if (onComplete_) {
                 auto callback = onComplete_;  // nested tweens complete once per pass of their sequence
-                callback();
+                Guarded("the completion callback of a tween", callback);
             }
             break;
         case Event::Kill: {
             auto callback = std::move(onKill_);
-            if (callback) callback();
+            if (callback) Guarded("the kill callback of a tween", callback);
             break;
         }
     }
+}
+
+const Trackable* Node::Owner() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->link_) return node->link_->alive ? node->owner_ : nullptr;
+    }
+    return nullptr;
 }
 
 bool Node::Abort() {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/guard.h"
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/loop_type.h"
@@ -28,7 +30,10 @@ public:
     void SetLoops(int count, LoopType type);
     void SetUnscaled(bool unscaled);
     void SetTarget(const void* target) { target_ = target; }
-    void SetLink(std::shared_ptr<const Lifeline> lifeline) { link_ = std::move(lifeline); }
+    void SetLink(const Trackable& owner) {
+        owner_ = &owner;
+        link_ = owner.lifeline();
+    }
     void SetCallback(Event event, std::function<void()> callback);
     // Only leaves take these; the base logs and ignores them.
     virtual void SetEase(Ease ease);
@@ -80,6 +85,12 @@ protected:
 
     bool Reversed(int loop) const { return loopType_ == LoopType::Yoyo && loop % 2 == 1; }
     void Warn(std::string_view what) const;
+    // Runs game code (a callback, getter or setter) under the hook guard, logged with the path of the
+    // nearest owner the node or its sequences are linked to; false when it threw.
+    template <class F>
+    bool Guarded(const char* what, F&& fn) const {
+        return Guard(Owner(), what, std::forward<F>(fn));
+    }
 
     int loop_ = 0;
     float time_ = 0;
@@ -92,6 +103,8 @@ private:
     void Fire(Event event);
     void Die();
     void FinishCallbacks();
+    // Null when no node up the chain is linked, or the owner is gone.
+    const Trackable* Owner() const;
 
     float delay_ = 0;
     float delayElapsed_ = 0;
@@ -100,6 +113,7 @@ private:
     bool started_ = false;
     State state_ = State::Active;
     const void* target_ = nullptr;
+    const Trackable* owner_ = nullptr;  // read only while link_ says it is alive
     std::shared_ptr<const Lifeline> link_;
     bool passCompleted_ = false;
     Node* parent_ = nullptr;

@@ -139,7 +139,7 @@ bool SequenceNode::PlayPass(float time, bool silent) {
                 item.tween->Drive(to - item.start, true, silent);
             } else {
                 if (silent || !after(item.start)) continue;
-                item.callback();
+                Guarded("a callback of a sequence", item.callback);
             }
             if (root->GetState() != expected) return false;
         }
@@ -151,7 +151,7 @@ bool SequenceNode::PlayPass(float time, bool silent) {
                 item.tween->Drive(to - item.start, false, silent);
             } else {
                 if (silent) continue;
-                item.callback();
+                Guarded("a callback of a sequence", item.callback);
             }
             if (root->GetState() != expected) return false;
         }

@@ -39,7 +39,7 @@ Self& TweenControls<Self>::SetTarget(const void* target) {
 
 template <class Self>
 Self& TweenControls<Self>::SetLink(const Trackable& owner) {
-    if (auto node = Live()) node->SetLink(owner.lifeline());
+    if (auto node = Live()) node->SetLink(owner);
     return Chain();
 }
 

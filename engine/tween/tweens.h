@@ -5,6 +5,9 @@
 // Start values are read when a tween starts playing, after its delay. A tween made during a tick first
 // moves on the next tick, and a tick whose time step is 0 leaves a tween untouched, so scaled tweens stand
 // still while the time scale is 0. Callbacks may make, kill and complete tweens at any point.
+// What a callback, getter or setter throws is logged with the path of the owner the tween is linked to
+// (SetLink) and the tick goes on: a throwing callback is as if it had returned, a tween whose getter
+// or setter throws is killed (inside a sequence, with its sequence).
 // Bad arguments are logged and replaced (negative times by 0, missing functions by a dead handle).
 // Main thread only.
 

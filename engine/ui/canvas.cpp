@@ -75,7 +75,7 @@ Camera* Canvas::EventCamera() const {
         case RenderMode::ScreenSpaceCamera:
             return worldCamera_.get();
         case RenderMode::WorldSpace:
-            return worldCamera_ ? worldCamera_.get() : Camera::Main();
+            return worldCamera_ ? worldCamera_.get() : Camera::MainOrAny();
     }
     return nullptr;
 }

@@ -49,7 +49,8 @@ public:
     bool IsRootCanvas() const;
     // The outermost enabled canvas above (or this one).
     Canvas* RootCanvas();
-    // The camera that screen points go through: none for overlays.
+    // The camera that screen points go through: none for overlays; a world canvas without a camera
+    // of its own uses the main camera, or else any camera.
     Camera* EventCamera() const;
     // The pixels a screen canvas covers (the screen, or its camera's pixel rectangle).
     engine::Rect PixelRect() const;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -178,6 +180,29 @@ TEST_F(SettingsTest, AMissingFileIsFineAndAnUnreadableOneIsLogged) {
     LogCapture log;
     EXPECT_FALSE(Settings::LoadFile(dir_ / "folder.ini"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+TEST_F(SettingsTest, KeysWithAPrefixComeFromTheFileAndTheOverridesOnceEach) {
+    ASSERT_TRUE(Settings::LoadFile(WriteFile("input.axis.Steer=+e\ninput.axis.Roll=+r\ninput.axes=x\n")));
+    Settings::Set("input.axis.Steer", "+q");
+    Settings::Set("input.axis.Aim", "mouse x");
+    Settings::Set("input.axi", "-");
+    EXPECT_EQ(Settings::KeysWithPrefix("input.axis."),
+              (std::vector<std::string>{"input.axis.Aim", "input.axis.Roll", "input.axis.Steer"}));
+    EXPECT_TRUE(Settings::KeysWithPrefix("nothing.").empty());
+}
+
+TEST_F(SettingsTest, TheVersionMovesWithEveryChange) {
+    std::vector<unsigned long long> versions{Settings::Version()};
+    Settings::Set("a", "1");
+    versions.push_back(Settings::Version());
+    ASSERT_TRUE(Settings::LoadFile(WriteFile("b=2\n")));
+    versions.push_back(Settings::Version());
+    Settings::Reset();
+    versions.push_back(Settings::Version());
+    for (size_t i = 1; i < versions.size(); ++i) EXPECT_NE(versions[i], versions[i - 1]) << i;
+    Settings::GetString("a");
+    EXPECT_EQ(Settings::Version(), versions.back()) << "reading changes nothing";
 }
 
 TEST_F(SettingsTest, ResetForgetsFileValuesAndOverrides) {

@@ -100,6 +100,34 @@ TEST_F(DesktopFrontEndTest, LeftButtonIsFingerZeroAndNeverAMouseButton) {
     EXPECT_EQ(Input::MousePosition(), glm::vec2(60, 720));
 }
 
+TEST_F(DesktopFrontEndTest, AClickFiresFireOneAndTheWheelTurnsTheScrollAxis) {
+    front.HandleEvent(MouseButton(true, SDL_BUTTON_LEFT, 45, 80));
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    front.HandleEvent(MouseButton(false, SDL_BUTTON_LEFT, 45, 80));
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+
+    struct Case {
+        float preciseY;
+        Uint32 direction;
+        float axis;
+    };
+    for (Case c : {Case{2, SDL_MOUSEWHEEL_NORMAL, 0.2f}, Case{-0.5f, SDL_MOUSEWHEEL_NORMAL, -0.05f},
+                   Case{1, SDL_MOUSEWHEEL_FLIPPED, -0.1f}}) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = static_cast<Sint32>(c.preciseY);
+        wheel.wheel.preciseY = c.preciseY;
+        wheel.wheel.direction = c.direction;
+        front.HandleEvent(wheel);
+        Frame();
+        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), c.axis) << c.preciseY << " " << c.direction;
+    }
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+}
+
 TEST_F(DesktopFrontEndTest, OtherButtonsAreMouseButtonsAndTouchMadeMouseEventsAreDropped) {
     front.HandleEvent(MouseButton(true, SDL_BUTTON_RIGHT, 10, 10));
     front.HandleEvent(MouseButton(true, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID));

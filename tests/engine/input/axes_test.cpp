@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/settings.h"
+#include "engine/input/replay_player.h"
 #include "engine/input/virtual_controls.h"
 #include "input_fixture.h"
 
@@ -68,6 +70,126 @@ TEST_F(AxesTest, ButtonsMapToKeysAndMouse) {
     EXPECT_FALSE(Input::GetButtonDown("Jump"));
     EXPECT_TRUE(Input::GetButton("Jump"));
     EXPECT_TRUE(Input::GetButtonDown("Cancel"));
+}
+
+TEST_F(AxesTest, FireOneIsThePrimaryPointerSoAClickOrAReplayTapFiresIt) {
+    // The desktop delivers a click as finger 0.
+    Input::PushTouch(0, TouchAction::Down, 10, 10);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetButtonDown("Fire1"));
+    Input::PushTouch(0, TouchAction::Up, 10, 10);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+
+    std::vector<std::string> errors;
+    ReplayPlayer player(*Replay::Parse("1 tap 0.5 0.5\n", errors));
+    player.PushFrame(1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    player.PushFrame(2);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+
+    Input::PushKey("Left Ctrl", true);  // the desktop's name for the key
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+}
+
+TEST_F(AxesTest, TheWheelAndTheMouseMovementAreAxesForOneFrame) {
+    Input::PushMouseMove(100, 100);
+    Input::BeginFrame();
+    Input::PushMouseWheel(1);
+    Input::PushMouseWheel(1.5f);  // steps of one frame add up
+    Input::PushMouseMove(120, 110);
+    Input::PushMouseMove(130, 80);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.25f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse ScrollWheel"), 0.25f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+class SettingsAxesTest : public AxesTest {
+protected:
+    void SetUp() override {
+        AxesTest::SetUp();
+        Settings::Reset();
+    }
+    void TearDown() override {
+        Settings::Reset();
+        AxesTest::TearDown();
+    }
+};
+
+TEST_F(SettingsAxesTest, SettingsDefineAxesAndButtonsBesideTheDefaultsOrInTheirPlace) {
+    Settings::Set("input.axis.Steer", "-Q, +E, -Left Ctrl, wheel*2, -mouse x");
+    Settings::Set("input.button.Fire2", "Right Ctrl, mouse 1");
+    Settings::Set("input.button.Jump", "X");
+    Input::PushKey("E", true);
+    Input::PushMouseWheel(1);
+    Input::PushMouseMove(5, 0);
+    Input::PushMouseButton(1, true);
+    Input::PushKey("Space", true);
+    Input::BeginFrame(0.1f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Steer"), 1 + 2 - 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Steer"), VirtualControls::kSensitivity * 0.1f + 2 - 0.5f);
+    EXPECT_TRUE(Input::GetButtonDown("Fire2"));
+    EXPECT_FALSE(Input::GetButton("Jump")) << "Jump is X now, no longer Space";
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f) << "the defaults stay beside";
+    Input::PushKey("X", true);
+    Input::PushKey("Left Ctrl", true);
+    Input::BeginFrame(0.1f);
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    EXPECT_EQ(Input::GetAxisRaw("Steer"), 0.0f) << "E and Left Ctrl pull both ways";
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+
+    // Settings changed later are read at the next query.
+    Settings::Set("input.axis.Steer", "+Space");
+    EXPECT_EQ(Input::GetAxisRaw("Steer"), 1.0f);
+}
+
+TEST_F(SettingsAxesTest, TermsThatCannotBeReadAreLoggedAndLeftOut) {
+    struct Case {
+        const char* key;
+        const char* value;
+        size_t errors;  // one per refused term, one more when nothing is left
+    };
+    const Case cases[] = {
+        {"input.axis.Steer", "q, +e", 1},                  // a key needs its direction
+        {"input.axis.Steer", "wheel*x, mouse y*, +e", 2},  // a factor is a number
+        {"input.axis.Steer", "mouse z, +e", 1},
+        {"input.button.Fire2", "mouse 3, q", 1},
+        {"input.button.Fire2", " , ", 1},
+        {"input.axis.", "+e", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        Settings::Reset();
+        log_.Clear();
+        Settings::Set(c.key, c.value);
+        Input::PushKey("E", true);
+        Input::PushKey("Q", true);
+        Input::BeginFrame();
+        EXPECT_EQ(log_.Count(LogLevel::Error), c.errors);
+        Input::Reset();
+    }
+    // What was read still works; a definition left empty keeps the default.
+    Settings::Reset();
+    Settings::Set("input.axis.Steer", "q, +e");
+    Settings::Set("input.button.Jump", "mouse 9");
+    Input::PushKey("E", true);
+    Input::PushKey("Space", true);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetAxisRaw("Steer"), 1.0f);
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
 }
 
 TEST_F(AxesTest, UnknownNamesReadNothingAndAreLoggedOnce) {

@@ -1,22 +1,24 @@
 #include "engine/net/web_client.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "image_fixture.h"
+#include "support/refusing_port.h"
 #include "support/test_http_server.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_net::RefusingPort;
 using testing_net::Reply;
 
 // Pumps as a frame loop would until the condition holds; false if it never does within the limit.
@@ -33,27 +35,6 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 bool PumpUntilDone(const WebRequestHandle& request) {
     return PumpUntil([&] { return request->IsDone(); });
 }
-
-// A loopback port that is bound but not listening, so connecting to it is refused and no other
-// process can take it while the test runs.
-class RefusingPort {
-public:
-    RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(socket_); }
-    int Port() const { return port_; }
-
-private:
-    int socket_;
-    int port_ = 0;
-};
 
 class WebClientTest : public ::testing::Test {
 protected:
@@ -369,6 +350,22 @@ TEST_F(WebClientTest, CallbacksMayStartAndAbortRequestsWithoutTheCallerKeepingHa
     ASSERT_TRUE(PumpUntil([&] { return done; }));
     EXPECT_EQ(width, 2);
     EXPECT_EQ(held->Result(), WebResult::NetworkError);
+}
+
+TEST_F(WebClientTest, AThrowingCallbackIsLoggedAndTheOtherCallbacksOfThePumpStillRun) {
+    // Refused requests all complete at the next pump, together.
+    std::vector<std::string> ran;
+    WebClient::Get("ftp://first.example/", [&](WebRequest&) { ran.push_back("first"); });
+    WebClient::Get("ftp://thrower.example/", [&](WebRequest&) {
+        ran.push_back("thrower");
+        throw std::runtime_error("boom");
+    });
+    WebClient::Get("ftp://last.example/", [&](WebRequest&) { ran.push_back("last"); });
+    WebClient::Pump();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "thrower", "last"}));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "ftp://thrower.example/"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "boom"));
 }
 
 TEST_F(WebClientTest, NonPositiveTimeoutsFallBackToTheDefaults) {

@@ -75,6 +75,41 @@ TEST_F(QueriesTest, QueriesSeeTransformWritesBeforeTheNextStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
 
+TEST_F(QueriesTest, AColliderTestsAPointAgainstItsOwnShapesTriggersIncluded) {
+    Object* zone = Box("Zone", {0, 0}, {4, 2});
+    auto* zoneBox = zone->GetComponent<BoxCollider2D>();
+    zoneBox->SetTrigger(true);
+    zone->SetLayer(5);
+    auto* solid = Box("Solid", {0, 0}, {1, 1})->GetComponent<BoxCollider2D>();
+    // A turned, offset box on a moving body's child, moved by a transform write since the last step.
+    Object* cart = Ball("Cart", {10, 0});
+    Object* arm = Box("Arm", {0, 0}, {2, 0.5f}, cart);
+    auto* armBox = arm->GetComponent<BoxCollider2D>();
+    armBox->SetOffset({1, 0});
+    arm->transform().SetLocalPosition({0, 0, 0});
+    arm->transform().SetLocalEulerAngles({0, 0, 90});
+    Steps(1);
+    cart->transform().SetPosition({20, 0, 0});
+
+    struct Case {
+        Collider2D* collider;
+        glm::vec2 point;
+        bool inside;
+    };
+    for (Case c :
+         {Case{zoneBox, {1.5f, 0.5f}, true}, Case{zoneBox, {2.5f, 0}, false},
+          Case{solid, {1.5f, 0.5f}, false}, Case{solid, {0.4f, -0.4f}, true}, Case{armBox, {20, 1.9f}, true},
+          Case{armBox, {21, 0}, false}, Case{armBox, {10, 1}, false}}) {
+        SCOPED_TRACE(c.collider->object().Name() + " at " + std::to_string(c.point.x) + ", " +
+                     std::to_string(c.point.y));
+        EXPECT_EQ(c.collider->OverlapPoint(c.point), c.inside);
+    }
+    zoneBox->SetEnabled(false);
+    EXPECT_FALSE(zoneBox->OverlapPoint({0, 0})) << "out of the world, it holds nothing";
+    EXPECT_FALSE(solid->OverlapPoint({NAN, 0}));
+    EXPECT_EQ(capture_.Count(LogLevel::Error), 1u);
+}
+
 TEST_F(QueriesTest, BadQueriesAreLoggedAndFindNothing) {
     Box("Box", {0, 0}, {1, 1});
     EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, 0}));

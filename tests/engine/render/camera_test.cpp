@@ -129,15 +129,23 @@ TEST_F(CameraTest, PixelRectFollowsSetResolution) {
     EXPECT_EQ(Input::ScreenWidth(), 200);
 }
 
-TEST_F(CameraTest, MainPrefersTheTaggedCamera) {
+TEST_F(CameraTest, MainIsOnlyTheTaggedCameraAndAnyFallsBackToTheFirst) {
     EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::MainOrAny(), nullptr);
     Camera* first = MakeCamera({0, 0, 0});
-    EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::Main(), nullptr) << "an untagged camera is not the main one";
+    EXPECT_EQ(Camera::MainOrAny(), first);
     Camera* tagged = MakeCamera({0, 0, 0});
     tagged->object().SetTag("MainCamera");
     EXPECT_EQ(Camera::Main(), tagged);
+    EXPECT_EQ(Camera::MainOrAny(), tagged);
     tagged->SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), first);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::MainOrAny(), first);
+    tagged->SetEnabled(true);
+    DestroyImmediate(&tagged->object());
+    EXPECT_EQ(Camera::Main(), nullptr) << "a destroyed main camera leaves none";
+    EXPECT_EQ(Camera::MainOrAny(), first);
 }
 
 TEST_F(CameraTest, AllCamerasAreOrderedByDepth) {

@@ -1,7 +1,9 @@
 // Frame time, time scale and the fixed-step accumulator.
 
+#include <atomic>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -164,6 +166,33 @@ TEST_F(TimeTest, NegativeTimeScaleIsClampedToZero) {
 
 namespace engine {
 namespace {
+
+TEST(GameTime, WorkersReadTheScaledTimeOfTheFrameUnderWay) {
+    {
+        Runtime rt;
+        Time::SetTimeScale(0.5f);
+        std::atomic<bool> stop = false;
+        std::atomic<bool> wentBack = false;
+        std::thread worker([&] {
+            float last = 0;
+            while (!stop) {
+                const float now = Time::GameTime();
+                if (now < last) wentBack = true;
+                last = now;
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            rt.Step(0.01f);
+            ASSERT_EQ(Time::GameTime(), Time::TimeSinceStartup());
+        }
+        stop = true;
+        worker.join();
+        EXPECT_FALSE(wentBack);
+        EXPECT_NEAR(Time::GameTime(), 1.0f, 1e-4f);
+    }
+    Runtime next;
+    EXPECT_EQ(Time::GameTime(), 0.0f) << "a new run starts its game time at 0";
+}
 
 TEST(FixedStepSetting, OutlivesTheRuntimeThatSetIt) {
     {
