@@ -1,6 +1,7 @@
 // BallVornel's level texts: a level is read whole or not at all, its turns and gem values within a
 // whole turn and 0..99.
 // Seeds: assets/ballvornel/Level3/[0-9]*.txt
+// Smoke mutations: 200000
 
 #include "fuzz/support/fuzz_support.h"
 #include "games/ballvornel/level/level_text.h"

@@ -1,6 +1,7 @@
 // Floatara's section files: whatever a line holds, the section keeps only numbers it can be played
 // with.
 // Seeds: assets/floatara/sections/*.txt
+// Smoke mutations: 200000
 
 #include <cmath>
 

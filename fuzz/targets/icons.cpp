@@ -1,6 +1,7 @@
 // Downloaded icons: any bytes a server sends are refused or decoded within the caps the promotion
 // asks for, scaled to fit its 256 px panels.
 // Seeds: fuzz/seeds/icons/*
+// Smoke mutations: 100000
 
 #include "engine/net/image_decoder.h"
 #include "engine/net/web_request.h"

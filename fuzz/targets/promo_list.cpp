@@ -1,6 +1,7 @@
 // The cross-promotion list as a server may send it: a list is taken whole or refused whole, and what
 // it holds is what the launcher may open and store.
 // Seeds: fuzz/seeds/promo_list/*
+// Smoke mutations: 200000
 
 #include "fuzz/support/fuzz_support.h"
 #include "launcher/services/promo_list_parser.h"

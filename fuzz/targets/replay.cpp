@@ -1,6 +1,7 @@
 // Replay files (--replay and the soak bot's scripts): refused whole on any bad line, and a replay
 // that is taken plays into the input state frame by frame.
 // Seeds: tests/games/ballvornel/data/*.replay assets/soak/*.txt
+// Smoke mutations: 40000
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // settings.ini as a player or a tool may leave it: every line read or logged, and every value read
 // back in each type the app asks for, falling back to the default when it has another form.
 // Seeds: fuzz/seeds/settings/*
+// Smoke mutations: 4000
 
 #include <unistd.h>
 

@@ -1,6 +1,7 @@
 // Skyhoop's XML challenge list, read into the thirty challenges of the grid: what it sets stays within
 // what a course can be flown with.
 // Seeds: assets/skyhoop/challenges.xml
+// Smoke mutations: 30000
 
 #include <cmath>
 #include <string>

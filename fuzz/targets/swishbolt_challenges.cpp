@@ -1,6 +1,7 @@
 // Swishbolt's challenge list: what it keeps can be played as written, and the descriptions it makes
 // read as markup on the list screen.
 // Seeds: assets/swishbolt/challenges.txt
+// Smoke mutations: 30000
 
 #include <set>
 

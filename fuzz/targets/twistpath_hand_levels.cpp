@@ -1,6 +1,7 @@
 // Twistpath's hand-placed walls, read and then laid out as the game lays out its first levels: what
 // the reader keeps builds a maze of a bounded number of pieces.
 // Seeds: assets/twistpath/hand_levels.txt
+// Smoke mutations: 10000
 
 #include <cmath>
 
