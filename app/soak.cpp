@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/census.h"
+#include "app/scene_dump.h"
 #include "app/soak_bot.h"
 #include "engine/core/log.h"
 #include "launcher/scenes/launcher_scenes.h"
@@ -75,7 +76,8 @@ int RunSoak(engine::Runtime& runtime, int rounds, float dt, std::ostream& out) {
             failed += !visit.ok;
             out << visit.report << std::endl;
             if (bot.ActiveScene() != launcher::kMenuScene) {
-                out << "soak: stopped, the bot is not back in the menu" << std::endl;
+                out << "soak: stopped, the bot is not back in the menu; the screen it is stuck on:" << std::endl;
+                DumpScene(out);
                 return 1;
             }
         }

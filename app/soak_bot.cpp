@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/replay_input.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/clock.h"
 #include "engine/ui/click_button.h"
 #include "launcher/scenes/launcher_scenes.h"
+#include "launcher/services/ads_pump.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
 
@@ -22,7 +26,25 @@ constexpr float kRoadSeconds = 60.0f;
 // The back-loading screen asks for a touch once it has waited; the bot touches it this often.
 constexpr float kTapEverySeconds = 0.5f;
 
+// The launcher's pop-ups that may come up over the way back, and the button a player dismisses each by.
+constexpr std::pair<const char*, const char*> kPopUps[] = {
+    {"MyRate", "MyRate/Card/Later"},
+    {"InterMyAds", "InterMyAds/Card/Close"},
+    {"RemoveAdsByInstallGame", "RemoveAdsByInstallGame/Card/Close"},
+};
+
+// Noon of the first of June 2026, UTC: any fixed moment would do.
+constexpr std::chrono::seconds kClockStart{1780315200};
+
 }  // namespace
+
+SoakBot::SoakBot(engine::Runtime& runtime, float dt) : runtime_(runtime), dt_(dt) {
+    engine::Clock::Set(engine::Clock::TimePoint(kClockStart));
+}
+
+SoakBot::~SoakBot() {
+    engine::Clock::UseSystem();
+}
 
 std::optional<engine::Replay> SoakBot::ScriptFor(int gameIndex, std::string* error) {
     const std::string own = std::string("soak/") + launcher::MainAll::GameName(gameIndex);
@@ -45,6 +67,8 @@ std::string SoakBot::ActiveScene() const {
 }
 
 void SoakBot::Step() {
+    engine::Clock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<float>(dt_)));
     runtime_.Step(dt_);
 }
 
@@ -83,7 +107,7 @@ bool SoakBot::Enter(int gameIndex) {
     return ActiveScene() != launcher::kMenuScene;
 }
 
-void SoakBot::Play(const engine::Replay& script, float seconds) {
+void SoakBot::Play(const engine::Replay& script, float seconds, const std::function<void()>& afterFrame) {
     const std::vector<engine::ReplayEvent>& events = script.Events();
     const int period = events.empty() ? 1 : events.back().frame + 1;
     const int frames = static_cast<int>(std::lround(seconds / dt_));
@@ -92,8 +116,25 @@ void SoakBot::Play(const engine::Replay& script, float seconds) {
         if (frame % period == 0) player = AppReplayPlayer(script);
         player->PushFrame(frame % period);
         Step();
+        if (afterFrame) afterFrame();
     }
     engine::Input::Reset();
+}
+
+void SoakBot::DismissOrTap() {
+    // An advert is closed as a player closes it, once its close button shows.
+    engine::AdNetwork& ads = launcher::AdsPump::Current().Network();
+    if (ads.ShowingAd()) {
+        ads.PressClose();
+        return;
+    }
+    for (const auto& [view, dismiss] : kPopUps)
+        if (engine::FindObject(view)) {
+            engine::ui::ClickButtonByPath(dismiss);
+            Step();
+            return;
+        }
+    Tap(0.5f, 0.5f);
 }
 
 bool SoakBot::Back() {
@@ -104,7 +145,7 @@ bool SoakBot::Back() {
             if (ActiveScene() == launcher::kMenuScene) return true;
             if ((waited += dt_) >= kTapEverySeconds) {
                 waited = 0;
-                Tap(0.5f, 0.5f);
+                DismissOrTap();
             }
             return false;
         },
