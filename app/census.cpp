@@ -1,6 +1,7 @@
 #include "app/census.h"
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +94,10 @@ double HeapMegabytes() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte;
 #endif
+}
+
+double StoreMegabytes() {
+    return static_cast<double>(sqlite3_memory_used()) / kMegabyte;
 }
 
 }  // namespace app

@@ -35,5 +35,7 @@ std::vector<std::string> Leftovers(const Census& before, const Census& after, co
 // Resident memory of the process, and the bytes its allocator has handed out and not had back.
 double ResidentMegabytes();
 double HeapMegabytes();
+// Of the heap, what the store's database holds: its page cache fills up to a cap as the log grows.
+double StoreMegabytes();
 
 }  // namespace app

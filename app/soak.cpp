@@ -83,8 +83,8 @@ int RunSoak(engine::Runtime& runtime, int rounds, float dt, std::ostream& out) {
         }
         heap.push_back(HeapMegabytes());
         char line[128];
-        std::snprintf(line, sizeof line, "round %d: resident %.2f MB, heap %.3f MB", round, ResidentMegabytes(),
-                      heap.back());
+        std::snprintf(line, sizeof line, "round %d: resident %.2f MB, heap %.3f MB, of it the store %.3f MB", round,
+                      ResidentMegabytes(), heap.back(), StoreMegabytes());
         out << line << std::endl;
     }
     // The first rounds fill caches and pools; growth counts from the end of the second.

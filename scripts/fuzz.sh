@@ -24,6 +24,11 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/deps.sh
+if ! command -v clang++-14 >/dev/null; then
+  echo "the fuzz preset needs clang 14 with libFuzzer (Debian: apt-get install clang-14);" >&2
+  echo "without it, the fuzz.<target> tests of the other builds run the seeded mutations" >&2
+  exit 2
+fi
 echo "== build fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$parallel"

@@ -80,6 +80,23 @@ TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
     EXPECT_EQ(RunArcade("--headless --no-such-flag" + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --size 12 " + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --scene NoSuchScene" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 0" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 2 --replay " + bad + data).exitCode, 2) << "the soak plays its own scripts";
+}
+
+// Two rounds of the soak bot through every built game, with the leak checker on where the build has
+// one: the bot always finds its way in and back, and no visit leaves anything alive behind.
+TEST_F(ArcadeBinary, TheSoakBotVisitsEveryBuiltGameAndNoVisitLeavesAnythingBehind) {
+    RunResult r = RunArcade("--soak 2 --data-dir " + (dir_ / "d").string(), true, "ASAN_OPTIONS=detect_leaks=1");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    int games = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str(), "soak: 2 rounds of %d games", &games), 1) << r.out;
+    EXPECT_GE(games, 5);
+    size_t clean = 0;
+    for (size_t at = r.out.find(": left nothing\n"); at != std::string::npos; at = r.out.find(": left nothing\n", at + 1))
+        ++clean;
+    EXPECT_EQ(clean, 2u * static_cast<size_t>(games)) << r.out;
+    EXPECT_NE(r.out.find("soak: 0 of " + std::to_string(2 * games) + " visits failed"), std::string::npos) << r.out;
 }
 
 TEST_F(ArcadeBinary, NumbersOutOfRangeAreRefusedInTheProgramsOwnWords) {
