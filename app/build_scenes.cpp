@@ -1,6 +1,7 @@
 #include "app/build_scenes.h"
 
 #include "app/demo_scene.h"
+#include "app/toolkit_tour_scene.h"
 #include "engine/core/scene.h"
 #include "games/all_games.h"
 #include "launcher/scenes/launcher_scenes.h"
@@ -16,6 +17,7 @@ void RegisterBuildScenes() {
     launcher::RegisterPlaceholderScenes();
     launcher::RequireServicesInEveryScene();
     engine::SceneList::Add("Demo", BuildDemoScene);
+    engine::SceneList::Add("ToolkitTour", BuildToolkitTourScene);
 }
 
 }  // namespace app

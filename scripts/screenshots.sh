@@ -35,6 +35,8 @@ shots=(
   "ballvornel_result|690|ballvornel_clear.txt|ResultCanvas/Result"
   "ballvornel_map|790|ballvornel_map.txt|Canvas/Scroll View"
   "ballvornel_map_level|820|ballvornel_map.txt|DialogCanvas/MapDialog"
+  "tintroll_play|830|tintroll_play.txt|Grid 06_spiral"
+  "tintroll_win|900|tintroll_win.txt|Canvas/SafeArea/Victory"
 )
 
 cd "$(dirname "$0")/.."

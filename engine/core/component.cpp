@@ -23,6 +23,10 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
 }
 
+bool Component::IsDestroyRequested() const {
+    return destroyed_ || destroyRequested_ || !object_ || object_->IsDestroyRequested();
+}
+
 std::string Component::TypeName() const {
     return TypeNameOf(typeid(*this));
 }

@@ -35,6 +35,8 @@ public:
     // Enabled and waiting for its first-frame hook: until that runs it is neither stepped nor called
     // back (a component disabled from the start still hears contacts).
     bool AwaitsFirstFrame() const { return queuedForStart_ && !started_; }
+    // Destroyed, or asked to go at the frame's end (itself or its object).
+    bool IsDestroyRequested() const;
 
     // Demangled class name, as --dump-scene and error messages show it.
     std::string TypeName() const;

@@ -64,13 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // A paid video has nothing to resume in Twistpath.
                       Facts{MainAll::kPlayTwistpath, "Twistpath", false, {}, {}},
                       Facts{MainAll::kPlayBallVornel, "GameMain", true, launcher::GamePhysics{0.005f, -98.1f}, {}},
-                      Facts{MainAll::kPlayFloatara, "FloataraGame", true, {}, {"FloataraMusic"}}),
+                      Facts{MainAll::kPlayFloatara, "FloataraGame", true, {}, {"FloataraMusic"}},
+                      // A paid video skips the level; the profile and the sound player stay.
+                      Facts{MainAll::kPlayTintrollBall, "_GameScene", true, {}, {"_DataManager", "_GameConfig"}}),
     [](const ::testing::TestParamInfo<Facts>& info) { return std::string(MainAll::GameName(info.param.index)); });
 
 class GamesNotBuilt : public BuildScenes {};
 
 TEST_F(GamesNotBuilt, HaveNoEntryAndTheirMenuEntryOpensTheirComingSoonScreen) {
-    for (int index : {MainAll::kPlayTintrollBall, MainAll::kPlaySnake}) {
+    for (int index : {MainAll::kPlaySnake}) {
         EXPECT_EQ(GameRegistry::Find(index), nullptr);
         EXPECT_EQ(MainAll::SceneOf(index), MainAll::ComingSoonScene(index));
         EXPECT_GE(engine::SceneList::IndexOf(MainAll::SceneOf(index)), 0) << MainAll::GameName(index);

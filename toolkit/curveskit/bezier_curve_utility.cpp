@@ -1,8 +1,7 @@
 #include "toolkit/curveskit/bezier_curve_utility.h"
 
+#include <algorithm>
 #include <cstddef>
-
-#include "engine/core/log.h"
 
 namespace CurvesKit {
 namespace {
@@ -12,12 +11,8 @@ using Evaluate = glm::vec3 (*)(float, glm::vec3, glm::vec3, glm::vec3, glm::vec3
 std::vector<glm::vec3> Sample(const std::vector<BezierControlPoint>& points, int perSegment, Evaluate evaluate) {
     std::vector<glm::vec3> out;
     if (points.size() < 2) return out;
-    if (perSegment < 2) {
-        // One vertex per segment would need the parameter 0 / 0.
-        engine::Log::Warning("BezierCurveUtility: " + std::to_string(perSegment) +
-                             " vertices by segment; at least 2 are needed");
-        return out;
-    }
+    // One vertex per segment would need the parameter 0 / 0: each segment gives at least its ends.
+    perSegment = std::max(perSegment, 2);
     out.reserve((points.size() - 1) * static_cast<std::size_t>(perSegment));
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const BezierControlPoint& a = points[i];

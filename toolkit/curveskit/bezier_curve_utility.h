@@ -22,7 +22,8 @@ public:
     static glm::vec3 EvaluateBezierTangent(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3);
 
     // verticesBySegment points per segment, both ends included, so the point two segments share
-    // stands twice in a row: (N - 1) x verticesBySegment in all. Fewer than 2 per segment give none.
+    // stands twice in a row: (N - 1) x verticesBySegment in all. Fewer than 2 per segment count as 2;
+    // fewer than 2 points give none.
     static std::vector<glm::vec3> ComputeVertices(const std::vector<BezierControlPoint>& points,
                                                   int verticesBySegment);
     // The derivatives at the same parameters.

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "support/vector_expect.h"
 
 namespace CurvesKit {
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using engine::test::ExpectNear;
 
 TEST(BezierCurveUtility, APointAndItsDerivativeOnASegment) {
     glm::vec3 p0{0, 0, 0}, p1{0, 1, 0}, p2{1, 1, 0}, p3{1, 0, 0};
@@ -46,11 +42,17 @@ TEST(BezierCurveUtility, TangentOffsetsPullTheSegment) {
     ExpectNear(vertices[1], {1.5f, 2.25f, 0});
 }
 
-TEST(BezierCurveUtility, TooFewPointsOrVerticesGiveNone) {
-    engine::LogCapture log;
+TEST(BezierCurveUtility, FewerThanTwoPointsGiveNoneAndFewerThanTwoVerticesCountAsTwo) {
     EXPECT_TRUE(BezierCurveUtility::ComputeVertices({{}}, 10).empty());
-    EXPECT_TRUE(BezierCurveUtility::ComputeVertices({{}, {}}, 1).empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "at least 2"));
+    EXPECT_TRUE(BezierCurveUtility::ComputeVertices({}, 10).empty());
+    std::vector<BezierControlPoint> points{{{0, 0, 0}}, {{4, 0, 0}}};
+    for (int count : {1, 0, -3}) {
+        SCOPED_TRACE(count);
+        std::vector<glm::vec3> vertices = BezierCurveUtility::ComputeVertices(points, count);
+        ASSERT_EQ(vertices.size(), 2u) << "both ends of the segment";
+        ExpectNear(vertices[0], {0, 0, 0});
+        ExpectNear(vertices[1], {4, 0, 0});
+    }
 }
 
 }  // namespace
