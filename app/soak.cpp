@@ -8,6 +8,10 @@
 #include "app/scene_dump.h"
 #include "app/soak_bot.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/runtime/runtime.h"
+#include "helper_library/singletons/component_singleton.h"
 #include "launcher/scenes/launcher_scenes.h"
 #include "launcher/services/game_registry.h"
 #include "launcher/services/main_all.h"
@@ -21,6 +25,15 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : ", ") + line;
     return text;
+}
+
+// The helper library's singletons live on roots of their own that survive scene loads by design: the
+// first visit that asks for one makes it, and it stays for the run.
+std::vector<std::string> PersistentRoots(engine::Runtime& runtime) {
+    std::vector<std::string> roots;
+    for (const engine::Object* root : runtime.PersistentScene().RootObjects())
+        if (root->Name().starts_with(helper::kSingletonNamePrefix)) roots.push_back(root->Name());
+    return roots;
 }
 
 struct Visit {
@@ -47,7 +60,7 @@ Visit VisitGame(SoakBot& bot, int index) {
         visit.ok = false;
         visit.report += std::to_string(exceptions.size()) + " exceptions, the first: " + exceptions.front() + "; ";
     }
-    std::vector<std::string> left = Leftovers(menu, TakeCensus(bot.runtime()), {});
+    std::vector<std::string> left = Leftovers(menu, TakeCensus(bot.runtime()), PersistentRoots(bot.runtime()));
     visit.ok = visit.ok && left.empty();
     visit.report += "left " + (left.empty() ? std::string("nothing") : Joined(left));
     return visit;
