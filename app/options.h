@@ -26,6 +26,8 @@ struct Options {
     bool log = false;
     std::string assets;
     std::vector<std::string> settings;  // KEY=VALUE
+    // Rounds of the soak bot through every built game; runs headless.
+    std::optional<int> soak;
 };
 
 struct ParseResult {

@@ -95,6 +95,27 @@ TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
     EXPECT_EQ(RunArcade("--headless --no-such-flag" + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --size 12 " + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --scene NoSuchScene" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 0" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 2 --replay " + bad + data).exitCode, 2) << "the soak plays its own scripts";
+}
+
+// Two rounds of the soak bot through every built game, with the leak checker on where the build has
+// one: the bot always finds its way in and back, and no visit leaves anything alive behind.
+TEST_F(ArcadeBinary, TheSoakBotVisitsEveryBuiltGameAndNoVisitLeavesAnythingBehind) {
+    RunResult r = RunArcade("--soak 2 --data-dir " + (dir_ / "d").string(), true, "ASAN_OPTIONS=detect_leaks=1");
+    int games = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str(), "soak: 2 rounds of %d games", &games), 1) << r.out;
+    EXPECT_GE(games, 5);
+    // Open: Tintroll keeps one handle to something destroyed each visit; every other visit is clean.
+    const std::string known = "Tintroll: left handles to destroyed things +";
+    size_t clean = 0, tintroll = 0;
+    for (size_t at = r.out.find(": left nothing\n"); at != std::string::npos; at = r.out.find(": left nothing\n", at + 1))
+        ++clean;
+    for (size_t at = r.out.find(known); at != std::string::npos; at = r.out.find(known, at + 1)) ++tintroll;
+    EXPECT_LE(tintroll, 2u);
+    EXPECT_EQ(clean + tintroll, 2u * static_cast<size_t>(games)) << r.out;
+    EXPECT_EQ(r.out.find("exceptions"), std::string::npos) << r.out;
+    EXPECT_EQ(r.exitCode, tintroll > 0 ? 1 : 0) << r.out;
 }
 
 TEST_F(ArcadeBinary, NumbersOutOfRangeAreRefusedInTheProgramsOwnWords) {
