@@ -10,7 +10,10 @@
 #include "app/build_scenes.h"
 #include "app/device_settings.h"
 #include "app/options.h"
+#include "app/replay_input.h"
 #include "app/scene_dump.h"
+#include "app/ui_dump.h"
+#include "app/soak.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -26,8 +29,6 @@
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/runtime.h"
-#include "engine/ui/click_button.h"
-#include "launcher/services/ads_pump.h"
 
 namespace app {
 namespace {
@@ -40,13 +41,7 @@ std::unique_ptr<engine::ReplayPlayer> LoadReplay(const std::string& file) {
         for (const std::string& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
         return nullptr;
     }
-    auto player = std::make_unique<engine::ReplayPlayer>(std::move(*replay));
-    player->SetClickHandler([](const std::string& target) {
-        if (!engine::ui::ClickButtonByPath(target))
-            engine::Log::Warning("Replay: no active button '" + target + "'");
-    });
-    player->SetAdHandler([](const std::string& word) { launcher::AdsPump::Script(word); });
-    return player;
+    return AppReplayPlayer(std::move(*replay));
 }
 
 // Settings, command-line overrides and the store, from the data directory.
@@ -157,8 +152,12 @@ int Run(int argc, char** argv) {
             std::fprintf(stderr, "cannot open scene '%s'\n", o.scene.c_str());
             return 2;
         }
-        status = o.headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
+        if (o.soak)
+            status = RunSoak(runtime, *o.soak, o.dt, std::cout);
+        else
+            status = o.headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
         if (o.dumpScene) DumpScene(std::cout);
+        if (o.dumpUi) DumpUi(std::cout);
         runtime.Quit();
     }
     if (o.dumpPrefs) std::cout << engine::Prefs::Dump();

@@ -1,9 +1,11 @@
 #include "app/device_settings.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/net/network.h"
 #include "engine/platform/app_info.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/installed_apps.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/screen.h"
 
 namespace app {
 namespace {
@@ -32,6 +35,25 @@ std::vector<std::string> SplitList(const std::string& text) {
     return out;
 }
 
+// "left,top,right,bottom": the insets of a notch or rounded corners, in pixels of the window.
+void ApplySafeArea(const std::string& text) {
+    std::vector<std::string> parts = SplitList(text);
+    float inset[4] = {};
+    bool ok = parts.size() == 4;
+    for (std::size_t i = 0; ok && i < 4; ++i) {
+        char* end = nullptr;
+        inset[i] = std::strtof(parts[i].c_str(), &end);
+        ok = end && *end == '\0' && inset[i] >= 0;
+    }
+    float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    if (!ok || inset[0] + inset[2] >= w || inset[1] + inset[3] >= h) {
+        engine::Log::Warning("device.safe_area: expected left,top,right,bottom insets in pixels, got '" +
+                             text + "'; the whole screen is safe");
+        return;
+    }
+    engine::Screen::SetSafeArea({inset[0], inset[3], w - inset[0] - inset[2], h - inset[1] - inset[3]});
+}
+
 }  // namespace
 
 void ApplyDeviceSettings() {
@@ -47,6 +69,7 @@ void ApplyDeviceSettings() {
     IfSet("device.language", [](const std::string& v) { engine::DeviceInfo::SetLanguage(v); });
     IfSet("device.installed_apps",
           [](const std::string& v) { engine::InstalledApps::SetInstalled(SplitList(v)); });
+    IfSet("device.safe_area", ApplySafeArea);
     engine::Network::SetReachable(Settings::GetBool("device.reachable", true));
     engine::Haptics::SetSupported(Settings::GetBool("device.haptics", false));
     engine::GameServices::SetOnline(Settings::GetBool("device.game_services", false));

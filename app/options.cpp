@@ -51,7 +51,7 @@ static std::optional<float> ParseSeconds(const std::string& text) {
 ParseResult ParseOptions(int argc, char** argv) {
     CLI::App cli{"arcade: a launcher and seven one-touch games"};
     Options o;
-    std::string size, seedText, framesText, dtText;
+    std::string size, seedText, framesText, dtText, soakText;
     std::vector<std::string> shots;
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_option("--size", size, "Screen size WxH");
@@ -63,10 +63,12 @@ ParseResult ParseOptions(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Where the preference store and settings live");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored preference at exit");
     cli.add_flag("--dump-scene", o.dumpScene, "Print the object tree at exit");
+    cli.add_flag("--dump-ui", o.dumpUi, "Print the screen rectangle of every widget at exit");
     cli.add_option("--seed", seedText, "Seed of the host random generator");
     cli.add_flag("--log", o.log, "Force log output on");
     cli.add_option("--assets", o.assets, "Asset folder");
     cli.add_option("--set", o.settings, "KEY=VALUE setting override");
+    cli.add_option("--soak", soakText, "Visit every built game N times with the soak bot, headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -104,6 +106,19 @@ ParseResult ParseOptions(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         o.dt = *dt;
+    }
+    if (!soakText.empty()) {
+        auto rounds = ParseWhole(soakText);
+        if (!rounds || *rounds < 1 || *rounds > 100000) {
+            std::fprintf(stderr, "--soak: expected a number of rounds from 1, got '%s'\n", soakText.c_str());
+            return {std::nullopt, 2};
+        }
+        if (!o.replay.empty()) {
+            std::fprintf(stderr, "--soak plays its own scripts; it cannot take --replay\n");
+            return {std::nullopt, 2};
+        }
+        o.soak = static_cast<int>(*rounds);
+        o.headless = true;
     }
     if (!seedText.empty()) {
         auto seed = ParseWhole(seedText);

@@ -21,10 +21,13 @@ struct Options {
     std::string dataDir;
     bool dumpPrefs = false;
     bool dumpScene = false;
+    bool dumpUi = false;
     std::optional<unsigned> seed;
     bool log = false;
     std::string assets;
     std::vector<std::string> settings;  // KEY=VALUE
+    // Rounds of the soak bot through every built game; runs headless.
+    std::optional<int> soak;
 };
 
 struct ParseResult {

@@ -1,7 +1,8 @@
 // Twistpath's costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per level.
-// Play: the scene at a 500-ball level, turned by a scripted drag while the chain pours out; each frame
-// is timed whole and its physics steps apart, beside the same maze and chain stepped on Bullet alone,
-// which follows the scene's maze angle step by step. Arrivals: the worst frame of entering a 500-ball
+// Play: the scene at a 500-ball level, turned by a player who watches the maze while the chain pours
+// out; each frame is timed whole and its physics steps apart, beside the same maze and chain, taken as
+// they stand when the timing starts, stepped on Bullet alone, following the scene's maze angle step by
+// step. Arrivals: the worst frame of entering a 500-ball
 // level, of each change of maze in it, and of NEXT into the next one.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/body.h"
 #include "engine/physics3d/bullet_convert.h"
 #include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/physics.h"
@@ -47,6 +49,7 @@
 #include "games/twistpath/scene/templates.h"
 #include "games/twistpath/scene/world_build.h"
 #include "games/twistpath/twistpath.h"
+#include "tests/games/twistpath/sight_pilot.h"
 
 namespace {
 
@@ -58,6 +61,9 @@ using twistpath::templates::BallTuning;
 constexpr int kLevel = 106;  // 500 balls
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 600;
+// Frames a player may take before the first balls are out, and how many must be out before timing.
+constexpr int kWarmUpFrames = 60 * 240;
+constexpr size_t kPouredBeforeTiming = 5;
 
 void BM_LayoutsOfLevelsOneToThreeHundred(benchmark::State& state) {
     engine::Log::SetEnabled(false);
@@ -106,7 +112,9 @@ public:
 // gives them.
 class RawMaze {
 public:
-    explicit RawMaze(const twistpath::LevelLayout& layout) {
+    // The maze's walls at the angle it stands at, its balls where they are and as they move.
+    explicit RawMaze(const twistpath::Maze& maze) : angle_(maze.CurrentRotation()) {
+        const twistpath::LevelLayout& layout = maze.Layout();
         for (const twistpath::WallPiece& p : layout.pieces)
             AddWall({p.position.x, p.position.y, 0},
                     glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
@@ -114,21 +122,25 @@ public:
         const float keeper = twistpath::kKeeperThickness;
         const float keeperZ = twistpath::MazePart::kThickness / 2 + keeper / 2;
         for (float z : {-keeperZ, keeperZ}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, keeper});
-        const int n = layout.ballsCnt;
-        const int side = twistpath::BallRules::BlobSide(n);
-        const float scale = twistpath::BallRules::BallScale(side);
+        const btTransform turned(btQuaternion(btVector3(0, 0, 1), glm::radians(angle_)), btVector3(0, 0, 0));
+        for (size_t i = 0; i < raw_.walls.size(); ++i) raw_.walls[i]->setWorldTransform(turned * raw_.local[i]);
+        const float scale = twistpath::BallRules::BallScale(twistpath::BallRules::BlobSide(layout.ballsCnt));
         radius_ = BallTuning::kRadius * scale;
         raw_.sphere = std::make_unique<btSphereShape>(radius_);
         btVector3 inertia;
         raw_.sphere->calculateLocalInertia(BallTuning::kMass, inertia);
-        engine::SeededRandom random(3);
-        for (int i = 0; i < n; ++i) {
-            const glm::vec2 at = twistpath::BallRules::BlobOffset(i, side, layout.ballsScale);
+        // Relative to the maze's centre, which the raw world puts at its origin.
+        const glm::vec3 centre = maze.transform().Position();
+        for (const auto& ref : maze.BallsList()) {
+            const twistpath::TwistpathBall* ball = ref.get();
+            if (!ball) continue;
             btRigidBody::btRigidBodyConstructionInfo info(BallTuning::kMass, nullptr, raw_.sphere.get(),
                                                           inertia);
-            info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, random.Range(-1.0f, 1.0f)));
+            info.m_startWorldTransform.setOrigin(engine::bullet::ToBt(ball->transform().Position() - centre));
             info.m_linearDamping = 0;
             auto body = std::make_unique<btRigidBody>(info);
+            if (const auto* moving = ball->object().GetComponent<engine::Body>())
+                body->setLinearVelocity(engine::bullet::ToBt(moving->Velocity()));
             body->setFriction(BallTuning::kFriction);
             body->setRestitution(BallTuning::kBounciness);
             raw_.world.addRigidBody(body.get());
@@ -216,15 +228,6 @@ private:
     float angle_ = 0;
 };
 
-// A finger round the centre: a quarter turn, a pause to let the balls run, the other way after a while.
-glm::vec2 DragPoint(int frame, float& angle) {
-    const int phase = frame % 90;
-    if (phase < 30) angle += ((frame / 450) % 2 ? -1.0f : 1.0f) * 0.12f * 6.2831853f * kFrame;
-    const float r = 0.3f * static_cast<float>(engine::Screen::Height());
-    return {engine::Screen::Width() / 2.0f + r * std::sin(angle),
-            engine::Screen::Height() / 2.0f + r * std::cos(angle)};
-}
-
 // A silent headless world on a phone-sized screen, with the game's scenes and an in-memory store.
 void ResetHeadless() {
     engine::Log::SetEnabled(false);
@@ -243,6 +246,7 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
 
     std::vector<double> frames, others, physics, raw;
+    double left = 0, poured = 0;
     for (auto _ : state) {
         engine::Runtime rt;
         rt.System<StepOpens>();
@@ -250,31 +254,40 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
         rt.Start(twistpath::kSceneName);
         rt.Step(kFrame);
         auto* maze = engine::FindObject("Maze0")->GetComponent<twistpath::Maze>();
-        RawMaze rawMaze(maze->Layout());
-        float angle = 0;
-        glm::vec2 at = DragPoint(0, angle);
-        engine::Input::PushTouch(0, engine::TouchAction::Down, at.x, at.y);
+        // Untimed: a player turns the maze until its chain has started to pour out.
+        twistpath::test::SightPilot pilot;
+        const size_t blob = static_cast<size_t>(maze->BallsCount());
+        for (int f = 0; f < kWarmUpFrames && (maze->IsSpawning() || maze->BallsList().size() + kPouredBeforeTiming > blob);
+             ++f) {
+            pilot.Touch();
+            rt.Step(kFrame);
+        }
+        const size_t before = maze->BallsList().size();
+        RawMaze rawMaze(*maze);
         gSteps.steps.clear();
         for (int f = 0; f < kFrames; ++f) {
-            at = DragPoint(f, angle);
-            engine::Input::PushTouch(0, engine::TouchAction::Move, at.x, at.y);
+            pilot.Touch();
             gSteps.frameSteps = 0;
-            const size_t before = gSteps.steps.size();
+            const size_t stepsBefore = gSteps.steps.size();
             const auto t0 = Clock::now();
             rt.Step(kFrame);
             const double frame = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             frames.push_back(frame);
             others.push_back(frame - gSteps.frameSteps);
-            for (size_t s = before; s < gSteps.steps.size(); ++s) {
+            for (size_t s = stepsBefore; s < gSteps.steps.size(); ++s) {
                 const auto r0 = Clock::now();
                 rawMaze.Step(maze->CurrentRotation(), engine::Time::FixedDeltaTime());
                 raw.push_back(std::chrono::duration<double, std::milli>(Clock::now() - r0).count());
             }
         }
         physics.insert(physics.end(), gSteps.steps.begin(), gSteps.steps.end());
-        engine::Input::PushTouch(0, engine::TouchAction::Up, at.x, at.y);
-        state.counters["balls_left"] = static_cast<double>(maze->BallsList().size());
+        pilot.Lift();
+        left = static_cast<double>(maze->BallsList().size());
+        poured = static_cast<double>(before) - left;
     }
+    // Balls of the first maze still in it after the timed frames, and those that left during them.
+    state.counters["balls_left"] = left;
+    state.counters["balls_poured"] = poured;
     state.counters["frame_ms"] = Median(frames);
     state.counters["frame_max_ms"] = *std::max_element(frames.begin(), frames.end());
     state.counters["frame_max_at"] =

@@ -7,6 +7,7 @@
 #include "engine/ads/banner_view.h"
 #include "engine/ads/interstitial_ad.h"
 #include "engine/ads/rewarded_video_ad.h"
+#include "engine/core/call_record.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -295,7 +296,7 @@ AdNetwork::Id AdNetwork::AddAd(AdKind kind, std::string unitId) {
 
 void AdNetwork::Record(std::string what, std::string unitId, std::optional<AdRequest> request,
                        std::string detail) {
-    calls_.push_back({std::move(what), std::move(unitId), std::move(request), std::move(detail)});
+    AppendRecord(calls_, AdCall{std::move(what), std::move(unitId), std::move(request), std::move(detail)});
 }
 
 void AdNetwork::AddTimer(Micros dueAt, Id id, TimerKind kind) {

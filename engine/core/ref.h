@@ -5,6 +5,7 @@
 // Ref<Derived> only through RefCast. Refs compare, order and hash by what they were made from, so
 // a handle keeps its place as a map key after its target is destroyed.
 
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <functional>
@@ -15,18 +16,36 @@
 
 namespace engine {
 
-// Shared between a live thing and every Ref to it; cleared when the thing is destroyed.
+// Shared between a live thing and every Ref to it; cleared when the thing is destroyed. Counted, so
+// that handles still held to destroyed things can be told from live ones.
 struct Lifeline {
+    Lifeline() { count_.fetch_add(1, std::memory_order_relaxed); }
+    ~Lifeline() { count_.fetch_sub(1, std::memory_order_relaxed); }
+    Lifeline(const Lifeline&) = delete;
+    Lifeline& operator=(const Lifeline&) = delete;
+
     bool alive = true;
+
+    // Lifelines in memory: one per live thing, and one per destroyed thing a handle still holds.
+    static long Count() { return count_.load(std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<long> count_{0};
 };
 
 // Base of everything a Ref can point at (objects and components).
 class Trackable {
 public:
-    Trackable() : lifeline_(std::make_shared<Lifeline>()) {}
+    Trackable() : lifeline_(std::make_shared<Lifeline>()) { count_.fetch_add(1, std::memory_order_relaxed); }
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
-    virtual ~Trackable() { lifeline_->alive = false; }
+    virtual ~Trackable() {
+        lifeline_->alive = false;
+        count_.fetch_sub(1, std::memory_order_relaxed);
+    }
+
+    // Objects and components in memory, those destroyed this frame included until it ends.
+    static long LiveCount() { return count_.load(std::memory_order_relaxed); }
 
     bool IsAlive() const { return lifeline_->alive; }
     const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
@@ -36,6 +55,7 @@ protected:
 
 private:
     std::shared_ptr<Lifeline> lifeline_;
+    static inline std::atomic<long> count_{0};
 };
 
 class DeadRefError : public std::runtime_error {

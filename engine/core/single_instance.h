@@ -1,6 +1,7 @@
 #pragma once
 // One registered instance per class T, held as a Ref: it reads none once its object is destroyed,
-// so a manager left behind by an unloaded scene never answers. T derives from SingleInstance<T>
+// so a manager left behind by an unloaded scene never answers, and the slot is emptied when the
+// instance is freed. T derives from SingleInstance<T>
 // (or SingleInstance<T, SomeComponentBase>) and claims the slot where it registers (its creation,
 // its first frame, a set-up hook of its own), saying what a second live instance does:
 //
@@ -57,6 +58,11 @@ public:
     }
 
     bool IsInstance() const { return slot_.get() == this; }
+
+    // The slot lets go of a registered instance once it is gone, so that no handle to it outlives it.
+    ~SingleInstance() override {
+        if (!slot_) slot_.reset();
+    }
 
 protected:
     // Registers this one unless the rule leaves it out as a copy (then false). May be called from

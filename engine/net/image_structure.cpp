@@ -12,6 +12,8 @@ constexpr uint8_t kStartOfImage = 0xD8;
 constexpr uint8_t kEndOfImage = 0xD9;
 constexpr uint8_t kHuffmanTable = 0xC4;
 constexpr uint8_t kStartOfScan = 0xDA;
+constexpr uint8_t kProgressiveFrame = 0xC2;
+constexpr int kHuffmanSlots = 4;
 // The decoder's tables hold 256 codes; more counted codes write past them.
 constexpr int kMaxHuffmanCodes = 256;
 
@@ -70,9 +72,16 @@ bool HasNoLength(uint8_t marker) {
     return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= kEndOfImage);
 }
 
+// The tables a scan may use: the decoder reads whatever memory an undefined one holds.
+struct DefinedTables {
+    std::array<bool, kHuffmanSlots> dc{};
+    std::array<bool, kHuffmanSlots> ac{};
+    bool progressive = false;
+};
+
 // The decoder reads tables until the segment's length is used up, past the segment if the tables say
 // so: accept only tables that fill the segment exactly, each with at most 256 codes.
-bool CheckHuffmanTables(std::span<const uint8_t> segment, std::string* error) {
+bool CheckHuffmanTables(std::span<const uint8_t> segment, DefinedTables& defined, std::string* error) {
     size_t at = 0;
     while (at < segment.size()) {
         if (segment.size() - at < 17) return Refuse(error, "JPEG huffman table is cut short");
@@ -81,10 +90,32 @@ bool CheckHuffmanTables(std::span<const uint8_t> segment, std::string* error) {
         if (codes > kMaxHuffmanCodes)
             return Refuse(error, "JPEG huffman table counts " + std::to_string(codes) + " codes, more than " +
                                      std::to_string(kMaxHuffmanCodes));
+        // Class and slot: the decoder refuses any other itself.
+        const int kind = segment[at] >> 4, slot = segment[at] & 15;
+        if (slot < kHuffmanSlots && kind <= 1) (kind == 0 ? defined.dc : defined.ac)[slot] = true;
         at += 17;
         if (segment.size() - at < static_cast<size_t>(codes))
             return Refuse(error, "JPEG huffman table is cut short");
         at += static_cast<size_t>(codes);
+    }
+    return true;
+}
+
+// A scan decodes its components with the DC tables it names when it starts at the first coefficient,
+// and with the AC tables it names when it goes past it (a baseline scan always does both).
+bool CheckScanTables(std::span<const uint8_t> segment, const DefinedTables& defined, std::string* error) {
+    if (segment.empty()) return true;
+    const size_t components = segment[0];
+    // Shorter or longer headers the decoder refuses itself.
+    if (segment.size() != 1 + 2 * components + 3) return true;
+    const bool firstCoefficient = segment[1 + 2 * components] == 0;
+    for (size_t c = 0; c < components; ++c) {
+        const int dc = segment[2 + 2 * c] >> 4, ac = segment[2 + 2 * c] & 15;
+        if (dc >= kHuffmanSlots || ac >= kHuffmanSlots) continue;
+        if (firstCoefficient && !defined.dc[dc])
+            return Refuse(error, "JPEG scan uses DC huffman table " + std::to_string(dc) + " before it is defined");
+        if ((!firstCoefficient || !defined.progressive) && !defined.ac[ac])
+            return Refuse(error, "JPEG scan uses AC huffman table " + std::to_string(ac) + " before it is defined");
     }
     return true;
 }
@@ -106,6 +137,7 @@ size_t SkipScan(std::span<const uint8_t> b, size_t at) {
 }
 
 bool CheckJpeg(std::span<const uint8_t> b, std::string* error) {
+    DefinedTables defined;
     size_t at = MarkerAt(b, 0) + 1;  // past the start of image
     while (at < b.size()) {
         // Between segments the decoder passes over anything that is not a marker.
@@ -124,7 +156,10 @@ bool CheckJpeg(std::span<const uint8_t> b, std::string* error) {
         if (length < 2 || length > b.size() - at)
             return Refuse(error, "JPEG segment claims " + std::to_string(length) + " bytes; " +
                                      std::to_string(b.size() - at) + " follow it");
-        if (marker == kHuffmanTable && !CheckHuffmanTables(b.subspan(at + 2, length - 2), error)) return false;
+        const std::span<const uint8_t> segment = b.subspan(at + 2, length - 2);
+        if (marker == kHuffmanTable && !CheckHuffmanTables(segment, defined, error)) return false;
+        if (marker == kStartOfScan && !CheckScanTables(segment, defined, error)) return false;
+        if (marker >= 0xC0 && marker <= 0xC2) defined.progressive = marker == kProgressiveFrame;
         at += length;
         if (marker == kStartOfScan) at = SkipScan(b, at);
     }

@@ -250,8 +250,10 @@ void WebClient::Pump() {
             if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
         }
         for (auto [easy, code] : done) {
+            // A copy, as clang 14 cannot capture a structured binding.
+            CURL* handle = easy;
             auto it = std::find_if(state.transfers.begin(), state.transfers.end(),
-                                   [easy](const auto& transfer) { return transfer->easy == easy; });
+                                   [handle](const auto& transfer) { return transfer->easy == handle; });
             if (it == state.transfers.end()) continue;
             std::unique_ptr<WebTransfer> transfer = std::move(*it);
             state.transfers.erase(it);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/call_record.h"
 #include "engine/core/log.h"
 #include "engine/platform/haptics.h"
 
@@ -34,13 +35,13 @@ std::vector<std::string>& RecordedCalls() {
 }  // namespace
 
 bool AndroidActivity::PerformHapticFeedback(int feedbackConstant) {
-    RecordedCalls().push_back("performHapticFeedback(" + std::to_string(feedbackConstant) + ")");
+    AppendRecord(RecordedCalls(), "performHapticFeedback(" + std::to_string(feedbackConstant) + ")");
     return Haptics::PerformHapticFeedback(feedbackConstant);
 }
 
 int AndroidBridge::GetStaticInt(std::string_view className, std::string_view fieldName) {
     const std::string qualified = std::string(className) + "." + std::string(fieldName);
-    RecordedCalls().push_back("GetStaticInt(" + qualified + ")");
+    AppendRecord(RecordedCalls(), "GetStaticInt(" + qualified + ")");
     const auto* found = std::find_if(std::begin(kStaticInts), std::end(kStaticInts), [&](const StaticInt& s) {
         return s.className == className && s.fieldName == fieldName;
     });
@@ -53,7 +54,7 @@ int AndroidBridge::GetStaticInt(std::string_view className, std::string_view fie
 
 AndroidActivity& AndroidBridge::CurrentActivity() {
     static AndroidActivity activity;
-    RecordedCalls().push_back("CurrentActivity()");
+    AppendRecord(RecordedCalls(), std::string("CurrentActivity()"));
     return activity;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/game_services.h"
 
+#include "engine/core/call_record.h"
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ ServicesState& State() {
 
 void GameServices::SignIn(ResultCallback onResult) {
     ServicesState& state = State();
-    state.calls.push_back({GameServiceCallKind::SignIn, "", 0});
+    AppendRecord(state.calls, GameServiceCall{GameServiceCallKind::SignIn, "", 0});
     state.signedIn = state.online;
     if (onResult) onResult(state.signedIn);
 }
@@ -28,12 +30,12 @@ bool GameServices::IsSignedIn() {
 }
 
 void GameServices::ShowLeaderboard(std::string_view leaderboardId) {
-    State().calls.push_back({GameServiceCallKind::ShowLeaderboard, std::string(leaderboardId), 0});
+    AppendRecord(State().calls, GameServiceCall{GameServiceCallKind::ShowLeaderboard, std::string(leaderboardId), 0});
 }
 
 void GameServices::ReportScore(long long score, std::string_view leaderboardId, ResultCallback onResult) {
     ServicesState& state = State();
-    state.calls.push_back({GameServiceCallKind::ReportScore, std::string(leaderboardId), score});
+    AppendRecord(state.calls, GameServiceCall{GameServiceCallKind::ReportScore, std::string(leaderboardId), score});
     if (onResult) onResult(state.online && state.signedIn);
 }
 

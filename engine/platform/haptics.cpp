@@ -1,5 +1,7 @@
 #include "engine/platform/haptics.h"
 
+#include "engine/core/call_record.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ HapticsState& State() {
 }
 
 void Record(HapticKind kind, int constant = 0) {
-    State().recorded.push_back({kind, constant});
+    AppendRecord(State().recorded, HapticPulse{kind, constant});
 }
 
 }  // namespace

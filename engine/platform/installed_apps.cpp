@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/call_record.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ std::optional<LaunchIntent> InstalledApps::GetLaunchIntentForPackage(std::string
 
 void InstalledApps::StartActivity(const LaunchIntent& intent) {
     Log::Info("Starting app " + intent.packageId);
-    State().started.push_back(intent.packageId);
+    AppendRecord(State().started, intent.packageId);
 }
 
 const std::vector<std::string>& InstalledApps::Started() {

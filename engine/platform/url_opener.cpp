@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/ascii.h"
+#include "engine/core/call_record.h"
 #include "engine/core/log.h"
 
 extern char** environ;
@@ -107,7 +108,7 @@ bool UrlOpener::Open(std::string_view url) {
         return false;
     }
     OpenerState& state = State();
-    state.opened.emplace_back(url);
+    AppendRecord(state.opened, std::string(url));
     Log::Info("Opening " + Printable(url));
     if (state.launchEnabled) Launch(state.opened.back());
     return true;

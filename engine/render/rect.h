@@ -39,6 +39,11 @@ struct Rect {
         float y1 = std::max(y0, std::min(y + height, o.y + o.height));
         return MinMax(x0, y0, x1, y1);
     }
+    // The smallest rectangle holding both.
+    constexpr Rect Union(const Rect& o) const {
+        return MinMax(std::min(x, o.x), std::min(y, o.y), std::max(x + width, o.x + o.width),
+                      std::max(y + height, o.y + o.height));
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -207,6 +207,27 @@ glm::vec2 Font::MeasureBlock(std::string_view utf8) const {
     return {widest, ascent_ + descent_ + (lines - 1) * lineHeight_};
 }
 
+Rect Font::InkBounds(std::string_view utf8) const {
+    GlyphAtlas& atlas = Atlas();
+    glm::vec2 lo(0.0f), hi(0.0f);
+    bool any = false;
+    float pen = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = NextCodePoint(utf8, i);
+        if (cp == '\n') break;
+        const Glyph& g = atlas.Get(cp);
+        if (g.size.x > 0) {
+            glm::vec2 a(pen + g.offset.x, g.offset.y), b = a + g.size;
+            lo = any ? glm::min(lo, a) : a;
+            hi = any ? glm::max(hi, b) : b;
+            any = true;
+        }
+        pen += g.advance;
+    }
+    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+}
+
 GlyphAtlas& Font::Atlas() const {
     if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>(*this);
     return *atlas_;

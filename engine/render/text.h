@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/rect.h"
+
 namespace engine {
 
 class GlyphAtlas;
@@ -43,6 +45,9 @@ public:
     float MeasureText(std::string_view utf8) const;
     // Width and height of text that may span several lines.
     glm::vec2 MeasureBlock(std::string_view utf8) const;
+    // The pixels the glyphs of one line cover as the renderer draws them, with the pen at the origin
+    // on the baseline (y up); empty at the origin when nothing shows.
+    engine::Rect InkBounds(std::string_view utf8) const;
 
     // The glyph atlas of this font (rasterised on demand).
     GlyphAtlas& Atlas() const;

@@ -25,6 +25,8 @@ public:
     // Runs the calls that are due; calls added meanwhile wait for the next pass.
     void RunDue();
     void Clear() { calls_.clear(); }
+    // Calls waiting, cancelled ones included until the next pass drops them.
+    size_t Count() const { return calls_.size(); }
 
 private:
     struct Call {

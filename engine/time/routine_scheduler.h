@@ -33,6 +33,8 @@ public:
     void Resume(WaitKind phase);
     // Destroys every routine frame still held.
     void Clear();
+    // Routines running or waiting.
+    size_t Count() const { return routines_.size(); }
 
 private:
     std::shared_ptr<RoutineState> Launch(Component* owner, Routine::Handle handle,

@@ -2,6 +2,8 @@
 // Base of everything a canvas draws (images, text): a colour, a transition tint, and whether it
 // takes pointer hits. Widgets are drawn and hit in hierarchy order, the last sibling on top.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/color.h"
@@ -37,6 +39,9 @@ public:
     Canvas* GetCanvas() const;
 
     virtual void Draw(const DrawContext& context) const = 0;
+    // The screen pixels that drawing with this context would cover, before clipping and whatever the
+    // alpha (the glyphs of a text, the filled part of an image); none when nothing of it would show.
+    virtual std::optional<engine::Rect> DrawnBounds(const DrawContext& context) const = 0;
     // True when the point is inside the rectangle and no raycast filter here or above refuses it.
     bool Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const;
 

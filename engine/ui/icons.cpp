@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 
 namespace engine::ui::icons {
 namespace {
@@ -25,7 +26,9 @@ float Side(const Box& box) {
 Object* Square(const std::string& name, Object* parent, const Box& box) {
     Box square = box;
     square.size = glm::vec2(Side(box));
-    return kit::Node(name, parent, square);
+    Object* icon = kit::Node(name, parent, square);
+    icon->AddComponent<Figure>();
+    return icon;
 }
 
 void Dot(Object* parent, glm::vec2 centre, float diameter, Color color) {

@@ -1,7 +1,7 @@
 #pragma once
 // The icons every screen shares, drawn from flat shapes in one stroke style: bars a fixed share of
 // the icon's side wide, with round ends. Each fills a square node (the smaller side of `box`, centred
-// where the box is), named after the icon, with pieces that take no presses.
+// where the box is), named after the icon and marked as one figure, with pieces that take no presses.
 
 #include <memory>
 

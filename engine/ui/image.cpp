@@ -61,4 +61,22 @@ void Image::Draw(const DrawContext& context) const {
     Draw2D::Quad(std::move(quad));
 }
 
+std::optional<engine::Rect> Image::DrawnBounds(const DrawContext& context) const {
+    Fill fill = DrawnFill();
+    if (fill.method != FillMethod::None && fill.amount <= 0) return std::nullopt;
+    engine::Rect local = DrawnRect();
+    // A straight fill shows only its share of the rectangle, from its origin.
+    if (fill.method == FillMethod::Horizontal) {
+        float w = local.width * fill.amount;
+        local = {fill.origin == 1 ? local.XMax() - w : local.x, local.y, w, local.height};
+    } else if (fill.method == FillMethod::Vertical) {
+        float h = local.height * fill.amount;
+        local = {local.x, fill.origin == 1 ? local.YMax() - h : local.y, local.width, h};
+    }
+    auto corners = context.ToScreen(GetRectTransform(), local);
+    engine::Rect bounds(corners[0].x, corners[0].y, 0, 0);
+    for (const glm::vec2& p : corners) bounds = bounds.Union({p.x, p.y, 0, 0});
+    return bounds;
+}
+
 }  // namespace engine::ui

@@ -45,6 +45,7 @@ public:
     void SetNativeSize();
 
     void Draw(const DrawContext& context) const override;
+    std::optional<engine::Rect> DrawnBounds(const DrawContext& context) const override;
 
     float PreferredWidth() const override { return NativeSize().x; }
     float PreferredHeight() const override { return NativeSize().y; }

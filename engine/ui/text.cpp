@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -104,6 +105,26 @@ void Text::Draw(const DrawContext& context) const {
         command.sortKey = context.sortKey;
         Draw2D::Text(std::move(command));
     }
+}
+
+std::optional<engine::Rect> Text::DrawnBounds(const DrawContext& context) const {
+    if (text_.empty()) return std::nullopt;
+    RectTransform& rt = GetRectTransform();
+    ScreenBox box = context.Box(rt, rt.GetRect());
+    if (box.pixelsPerUnit <= 0) return std::nullopt;
+    const TextBlock& block = CachedLayout(box.pixelsPerUnit, box.rect.Size());
+    std::optional<engine::Rect> bounds;
+    float top = box.rect.YMax();
+    for (const GlyphRun& run : block.runs) {
+        if (!run.font) continue;
+        engine::Rect ink = run.font->InkBounds(run.text);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        // The renderer puts the pen on whole pixels.
+        ink.x += std::round(box.rect.x + run.baseline.x);
+        ink.y += std::round(top - run.baseline.y);
+        bounds = bounds ? bounds->Union(ink) : ink;
+    }
+    return bounds;
 }
 
 float Text::PreferredWidth() const {

@@ -53,6 +53,7 @@ public:
 
     std::string DisplayText() const override { return text_; }
     void Draw(const DrawContext& context) const override;
+    std::optional<engine::Rect> DrawnBounds(const DrawContext& context) const override;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;

@@ -23,8 +23,8 @@ struct RunResult {
 // keepErrors: what the program writes to stderr comes after its standard output. environment: words
 // for env(1) that change the run's environment, such as "-u DISPLAY".
 RunResult RunArcade(const std::string& args, bool keepErrors = false, const std::string& environment = "") {
-    std::string command = (environment.empty() ? "" : "env " + environment + " ") + ARCADE_BINARY + " " + args +
-                          (keepErrors ? " 2>&1" : " 2>/dev/null");
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + ARCADE_BINARY + " " +
+                          args + (keepErrors ? " 2>&1" : " 2>/dev/null");
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -72,6 +72,21 @@ TEST_F(ArcadeBinary, DumpSceneStartsWithTheSceneName) {
     EXPECT_NE(r.out.find("Demo/Arm\tactive"), std::string::npos) << r.out;
 }
 
+TEST_F(ArcadeBinary, DumpUiListsTheScreensWidgetsInsideTheSafeAreaOfTheDevice) {
+    std::string common =
+        "--headless --size 360x640 --frames 300 --dump-ui --dt 0.0333 --data-dir " + (dir_ / "d").string();
+    RunResult r = RunArcade(common + " --set device.safe_area=0,40,0,30");
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("screen\t360.0\t640.0\nsafe\t0.0\t30.0\t360.0\t600.0\n", 0), 0u)
+        << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find("\tinteractive\t"), std::string::npos) << "the menu's game tiles";
+    EXPECT_NE(r.out.find("\ttext=\"ARCADE SEVEN\""), std::string::npos) << r.out;
+    // Insets that leave no screen are refused, and the whole screen stays safe.
+    RunResult bad = RunArcade(common + " --log --set device.safe_area=0,400,0,300", true);
+    EXPECT_NE(bad.out.find("safe\t0.0\t0.0\t360.0\t640.0\n"), std::string::npos) << bad.out.substr(0, 300);
+    EXPECT_NE(bad.out.find("device.safe_area: expected left,top,right,bottom"), std::string::npos);
+}
+
 TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
     std::string bad = Write("bad.txt", "5 tap 0.5\n");
     std::string data = " --data-dir " + (dir_ / "d").string();
@@ -80,6 +95,27 @@ TEST_F(ArcadeBinary, BadInputExitsWithCodeTwo) {
     EXPECT_EQ(RunArcade("--headless --no-such-flag" + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --size 12 " + data).exitCode, 2);
     EXPECT_EQ(RunArcade("--headless --scene NoSuchScene" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 0" + data).exitCode, 2);
+    EXPECT_EQ(RunArcade("--soak 2 --replay " + bad + data).exitCode, 2) << "the soak plays its own scripts";
+}
+
+// Two rounds of the soak bot through every built game, with the leak checker on where the build has
+// one: the bot always finds its way in and back, and no visit leaves anything alive behind.
+TEST_F(ArcadeBinary, TheSoakBotVisitsEveryBuiltGameAndNoVisitLeavesAnythingBehind) {
+    RunResult r = RunArcade("--soak 2 --data-dir " + (dir_ / "d").string(), true, "ASAN_OPTIONS=detect_leaks=1");
+    int games = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str(), "soak: 2 rounds of %d games", &games), 1) << r.out;
+    EXPECT_GE(games, 5);
+    // Open: Tintroll keeps one handle to something destroyed each visit; every other visit is clean.
+    const std::string known = "Tintroll: left handles to destroyed things +";
+    size_t clean = 0, tintroll = 0;
+    for (size_t at = r.out.find(": left nothing\n"); at != std::string::npos; at = r.out.find(": left nothing\n", at + 1))
+        ++clean;
+    for (size_t at = r.out.find(known); at != std::string::npos; at = r.out.find(known, at + 1)) ++tintroll;
+    EXPECT_LE(tintroll, 2u);
+    EXPECT_EQ(clean + tintroll, 2u * static_cast<size_t>(games)) << r.out;
+    EXPECT_EQ(r.out.find("exceptions"), std::string::npos) << r.out;
+    EXPECT_EQ(r.exitCode, tintroll > 0 ? 1 : 0) << r.out;
 }
 
 TEST_F(ArcadeBinary, NumbersOutOfRangeAreRefusedInTheProgramsOwnWords) {
@@ -131,9 +167,9 @@ TEST_F(ArcadeBinary, AScreenshotThatCannotBeWrittenIsPrintedWithoutTheLog) {
     const std::string shot = (dir_ / "no-such-folder" / "shot.png").string();
     for (const char* mode : {"--headless ", ""}) {
         SCOPED_TRACE(*mode ? "headless" : "window");
-        RunResult r = RunArcade(std::string(mode) + "--frames 4 --screenshot 2:" + shot + " --data-dir " +
-                                    (dir_ / "d").string(),
-                                true);
+        RunResult r = RunArcade(
+            std::string(mode) + "--frames 4 --screenshot 2:" + shot + " --data-dir " + (dir_ / "d").string(),
+            true);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.out.find("frame 2 could not be saved to " + shot), std::string::npos) << r.out;
     }

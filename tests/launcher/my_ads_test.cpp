@@ -20,8 +20,7 @@
 #include "launcher/services/ads_all.h"
 #include "launcher/services/my_ads.h"
 #include "launcher/services/my_tip_view.h"
-#include "launcher_fixture.h"
-#include "promo_server.h"
+#include "promotion_fixture.h"
 
 namespace launcher::test {
 namespace {
@@ -29,37 +28,6 @@ namespace {
 const std::vector<PromoApp> kApps{PromoApp{"alpha", "Alpha", "com.alpha", 8},
                                   PromoApp{"beta", "Beta", "com.beta", 12},
                                   PromoApp{"gamma", "Gamma", "com.gamma", 16}};
-
-class Promotion : public LauncherTest {
-protected:
-    void Open() {
-        RegisterScenes();
-        rt_.Start(kMenuScene);
-        Frames(1);
-        ads_ = MyAds::Instance();
-    }
-    bool AllIcons() {
-        return Settle([this] {
-            for (int i = 0; i < ads_->NumberAds(); ++i)
-                if (!ads_->Icon(i)) return false;
-            return ads_->NumberAds() > 0;
-        });
-    }
-    bool ListRequests(int count) {
-        return Settle([&] { return promo_.Http().Requests(PromoServer::kListPath) == count; });
-    }
-    bool Idle() {
-        return Settle([] { return engine::WebClient::InFlight() == 0; });
-    }
-    std::shared_ptr<const engine::Sprite> PanelIcon(int panel) {
-        return ads_->Panels()[panel]->Children()[0]->GetComponent<engine::ui::Image>()->GetSprite();
-    }
-    std::string PanelName(int panel) {
-        return ads_->Panels()[panel]->Children()[1]->GetComponent<engine::ui::Text>()->GetText();
-    }
-    PromoServer promo_;
-    engine::Ref<MyAds> ads_;
-};
 
 TEST_F(Promotion, TheListAndItsIconsArriveAndTheIconsAreAskedAtSize256) {
     promo_.Serve(kApps);

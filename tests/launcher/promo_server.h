@@ -22,6 +22,9 @@ struct PromoApp {
 
 // A PNG of side x side pixels.
 std::string MakePng(int side);
+// A PNG of side x side black pixels whose data is runs of the longest match deflate has: a few bytes a
+// row that inflate to side * (side + 1) bytes, a decompression bomb once the side is large.
+std::string MakeBombPng(int side);
 
 class PromoServer {
 public:

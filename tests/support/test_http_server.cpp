@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 #include <stdexcept>
 
 namespace testing_net {
@@ -15,12 +16,16 @@ namespace {
 constexpr int kMaxConnections = 200;
 constexpr size_t kMaxRequestBytes = 16 * 1024;
 
-void SendAll(int socket, std::string_view data) {
+// The bytes that reached the socket.
+size_t SendAll(int socket, std::string_view data) {
+    size_t total = 0;
     while (!data.empty()) {
         const ssize_t sent = ::send(socket, data.data(), data.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
+        if (sent <= 0) break;
         data.remove_prefix(static_cast<size_t>(sent));
+        total += static_cast<size_t>(sent);
     }
+    return total;
 }
 
 // The request target of "GET /path HTTP/1.1", or empty if the head never arrived.
@@ -107,6 +112,22 @@ int TestHttpServer::Requests(const std::string& path) const {
     return it == requests_.end() ? 0 : it->second;
 }
 
+size_t TestHttpServer::BytesSent(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = bytesSent_.find(path);
+    return it == bytesSent_.end() ? 0 : it->second;
+}
+
+bool TestHttpServer::Stopping() const {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+}
+
+void TestHttpServer::CountSent(const std::string& path, size_t bytes) {
+    std::lock_guard lock(mutex_);
+    bytesSent_[path] += bytes;
+}
+
 int TestHttpServer::Connections() const {
     std::lock_guard lock(mutex_);
     return connections_;
@@ -131,9 +152,9 @@ void TestHttpServer::AcceptLoop() {
     }
 }
 
-bool TestHttpServer::WaitGate(const std::string& gate) {
+bool TestHttpServer::WaitGate(const std::string& gate, std::chrono::seconds limit) {
     std::unique_lock lock(mutex_);
-    return gateChanged_.wait_for(lock, kGateWait, [&] {
+    return gateChanged_.wait_for(lock, limit, [&] {
         return stopping_ || std::find(openGates_.begin(), openGates_.end(), gate) != openGates_.end();
     });
 }
@@ -156,7 +177,7 @@ void TestHttpServer::Serve(int socket) {
             reply.body = "no route";
         }
     }
-    if (!reply.holdUntil.empty()) WaitGate(reply.holdUntil);
+    if (!reply.holdUntil.empty()) WaitGate(reply.holdUntil, reply.gateWait);
 
     if (reply.garbage) {
         static constexpr char kGarbage[] = "\x01\x02\xff garbage \x00\x7f\r\n\r\nmore";
@@ -167,23 +188,35 @@ void TestHttpServer::Serve(int socket) {
 
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
     head += "Connection: close\r\n";
-    if (!reply.unsized) head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (!reply.unsized) head += "Content-Length: " + std::to_string(reply.body.size() * reply.repeat) + "\r\n";
     for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
     head += "\r\n";
     SendAll(socket, head);
-
-    std::string_view body = reply.body;
-    if (reply.cutAfter < body.size()) {
-        SendAll(socket, body.substr(0, reply.cutAfter));
-    } else if (reply.pauseAfter < body.size()) {
-        SendAll(socket, body.substr(0, reply.pauseAfter));
-        WaitGate(reply.pauseGate);
-        SendAll(socket, body.substr(reply.pauseAfter));
-    } else {
-        SendAll(socket, body);
-    }
+    SendBody(socket, reply, path);
     ::shutdown(socket, SHUT_WR);
     ::close(socket);
+}
+
+bool TestHttpServer::SendBody(int socket, const Reply& reply, const std::string& path) {
+    std::string_view body = reply.body;
+    auto send = [&](std::string_view part) {
+        const size_t sent = SendAll(socket, part);
+        CountSent(path, sent);
+        return sent == part.size();
+    };
+    if (reply.cutAfter < body.size()) return send(body.substr(0, reply.cutAfter));
+    if (reply.pauseAfter < body.size()) {
+        const bool drip = reply.dripEvery.count() > 0;
+        for (size_t i = 0; i < reply.pauseAfter; i += drip ? 1 : reply.pauseAfter) {
+            if (!send(body.substr(i, drip ? 1 : reply.pauseAfter)) || Stopping()) return false;
+            if (drip) std::this_thread::sleep_for(reply.dripEvery);
+        }
+        WaitGate(reply.pauseGate, reply.gateWait);
+        return send(body.substr(reply.pauseAfter));
+    }
+    for (size_t i = 0; i < reply.repeat; ++i)
+        if (!send(body)) return false;
+    return true;
 }
 
 }  // namespace testing_net

@@ -15,6 +15,9 @@
 
 namespace testing_net {
 
+// How long a held reply waits for its gate before it is sent anyway, unless it says otherwise.
+inline constexpr std::chrono::seconds kGateWait{5};
+
 struct Reply {
     int status = 200;
     std::string body{};
@@ -30,6 +33,13 @@ struct Reply {
     size_t cutAfter = std::string::npos;
     // Answers with bytes that are not HTTP at all.
     bool garbage = false;
+    // The body is sent this many times over (and announced so), to serve a huge body from a small one;
+    // with a pause, once.
+    size_t repeat = 1;
+    // Sends the body before pauseAfter one byte at a time, this far apart.
+    std::chrono::milliseconds dripEvery{0};
+    // How long holdUntil and pauseGate wait for their gate.
+    std::chrono::seconds gateWait = kGateWait;
 };
 
 class TestHttpServer {
@@ -46,14 +56,17 @@ public:
     void OpenGate(const std::string& gate);
     int Requests(const std::string& path) const;
     int Connections() const;
-
-    // How long a held reply waits for its gate before it is sent anyway.
-    static constexpr std::chrono::seconds kGateWait{5};
+    // Body bytes the client took from the replies to `path`, all requests together.
+    size_t BytesSent(const std::string& path) const;
 
 private:
     void AcceptLoop();
     void Serve(int socket);
-    bool WaitGate(const std::string& gate);
+    bool WaitGate(const std::string& gate, std::chrono::seconds limit);
+    // Sends the body as the reply says; false once the client has gone.
+    bool SendBody(int socket, const Reply& reply, const std::string& path);
+    void CountSent(const std::string& path, size_t bytes);
+    bool Stopping() const;
 
     int listener_ = -1;
     int port_ = 0;
@@ -62,6 +75,7 @@ private:
     std::condition_variable gateChanged_;
     std::map<std::string, Reply> routes_;
     std::map<std::string, int> requests_;
+    std::map<std::string, size_t> bytesSent_;
     std::vector<std::string> openGates_;
     int connections_ = 0;
     std::vector<std::thread> workers_;

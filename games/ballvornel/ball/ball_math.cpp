@@ -20,7 +20,9 @@ std::optional<HapticManager::Type> JoltFor(float acceleration) {
 }
 
 float CameraForwardShift(float distance, float referenceAspect, float aspect) {
-    return distance - distance * referenceAspect / aspect;
+    // Moving forward on a wider screen would crop the reference's height, the shape and the waiting
+    // screen's captions would meet; it keeps the reference's height there instead, as canvases do.
+    return distance - distance * referenceAspect / std::min(aspect, referenceAspect);
 }
 
 TrailAim TrailTarget(float speed) {

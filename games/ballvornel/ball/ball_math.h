@@ -19,8 +19,8 @@ float RollingVolume(glm::vec3 velocity, bool grounded);
 float StereoPan(float screenX, float screenCenter);
 // The pulse an acceleration of this size asks for, if any.
 std::optional<HapticManager::Type> JoltFor(float acceleration);
-// How far the camera moves along its forward direction so that the visible width at the origin's
-// distance matches the reference screen.
+// How far the camera moves along its forward direction so that the whole reference screen stays in
+// view at the origin's distance: back on a narrower screen to keep its width, not at all on a wider one.
 float CameraForwardShift(float distance, float referenceAspect, float aspect);
 
 inline constexpr float kTrailTime = 1.0f;

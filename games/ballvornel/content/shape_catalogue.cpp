@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
+#include "engine/ui/layout_marks.h"
 #include "games/ballvornel/content/material_bank.h"
 #include "games/ballvornel/content/outline.h"
 #include "games/ballvornel/content/shape_mesh.h"
@@ -260,6 +261,8 @@ engine::Object* BuildShape(const Kind& kind) {
     // No body: moved colliders without one follow their transform in each step and push what they
     // carry, which is what a tilting shape needs.
     root->AddComponent<StageShape>();
+    // Shown whole while its level waits to start (play_steps::PresentShape).
+    root->AddComponent<engine::ui::Figure>()->SetEnabled(false);
     engine::Object* container = engine::Object::Create("container", root);
     MeshChild(container, "Top", meshes.top, MaterialBank::Base("BaseGradientLow"));
     MeshChild(container, "Sides", meshes.sides, MaterialBank::Base("BaseFlat"));

@@ -54,6 +54,7 @@ void GameLogicContinuous::EnterState(GameState state, GameState& followUp) {
             break;
         case GameState::WaitingToStart:
             if (Hud* hud = content.hud.get()) hud->object().SetActive(true);
+            play_steps::PresentShape(content, true);
             waitTime_ = kHintDelay;
             startClicked_ = false;
             notification_ = false;

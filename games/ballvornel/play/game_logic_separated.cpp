@@ -102,6 +102,7 @@ void GameLogicSeparated::EnterState(GameState state, GameState& followUp) {
             break;
         case GameState::WaitingToStart:
             if (Hud* hud = content.hud.get()) hud->object().SetActive(true);
+            play_steps::PresentShape(content, true);
             ShowUnlockConditionIfNeed();
             waitTime_ = kHintDelay;
             startClicked_ = false;

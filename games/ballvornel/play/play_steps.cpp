@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics3d/body.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/layout_marks.h"
 #include "games/ballvornel/ball/player_control.h"
 #include "games/ballvornel/data/achievement_util.h"
 #include "games/ballvornel/data/user_data_util.h"
@@ -15,6 +16,8 @@
 #include "games/ballvornel/screens/result_control.h"
 #include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/ui_sound.h"
+#include "games/ballvornel/stage/stage.h"
+#include "games/ballvornel/stage/stage_shape.h"
 
 namespace ballvornel::play_steps {
 
@@ -32,7 +35,17 @@ int ScoreStep(int level) {
     return ABTest::IsNewScoreLogic() ? level : 1;
 }
 
+void PresentShape(GameContent& content, bool presented) {
+    Stage* stage = content.stage.get();
+    if (!stage) return;
+    for (StageShape* shape : stage->GetShapes())
+        if (shape)
+            if (auto* figure = shape->object().GetComponent<engine::ui::Figure>())
+                figure->SetEnabled(presented && shape == stage->CurrentShape());
+}
+
 void EnterPlaying(GameContent& content, bool& notification) {
+    PresentShape(content, false);
     if (auto* input = content.inputManager.get()) input->Resume();
     if (auto* idle = content.idleUI.get()) idle->Hide();
     if (notification) {

@@ -18,6 +18,9 @@ engine::Body* BallBody(GameContent& content);
 glm::vec3 BallPosition(GameContent& content);
 // 1 per landing, or the level number under the new score rule.
 int ScoreStep(int level);
+// The waiting shape is shown whole, and the start screen keeps clear of it (a figure of that screen);
+// in play the camera follows the ball instead.
+void PresentShape(GameContent& content, bool presented);
 // Input on, menu hidden, the hint faded out when shown, the ball free and rolling.
 void EnterPlaying(GameContent& content, bool& notification);
 // The ball held, input off, the loss sound, and the try booked as a loss.

@@ -12,6 +12,7 @@
 #include "engine/ui/fade_in.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
@@ -46,12 +47,16 @@ using namespace ui_style;
 using engine::Object;
 const glm::vec2 kTop(0.5f, 1), kBottom(0.5f, 0), kCentre(0.5f, 0.5f), kTopLeft(0, 1), kTopRight(1, 1);
 
-void BuildGauge(Object* parent, glm::vec2 anchor, glm::vec2 at, float width) {
+// The level gauge in two inks: `rest` for the part still to go and `next`, the next level's number on it
+// (pale over the play, dark on a paper card).
+void BuildGauge(Object* parent, glm::vec2 anchor, glm::vec2 at, float width, engine::Color rest,
+                engine::Color next) {
     Object* gauge = kit::Node("ProgressGauge", parent, Box::Pinned(anchor, at, {width, 64}));
     gauge->AddComponent<ProgressGauge>();
+    gauge->AddComponent<engine::ui::Figure>();
     float bar = width - 120;
     kit::Paint(kit::Node("BackBar", gauge, Box::Pinned(kCentre, {0, 0}, {bar, 18})),
-               engine::Sprite::RoundedRect({bar, 18}, 9), engine::Color(1, 1, 1, 0.45f));
+               engine::Sprite::RoundedRect({bar, 18}, 9), rest);
     auto* front = kit::Paint(kit::Node("FrontBar", gauge, Box::Pinned(kCentre, {0, 0}, {bar, 18})),
                              engine::Sprite::RoundedRect({bar, 18}, 9), palette::kAccent);
     front->SetType(engine::ui::ImageType::Filled);
@@ -59,11 +64,13 @@ void BuildGauge(Object* parent, glm::vec2 anchor, glm::vec2 at, float width) {
     kit::Paint(kit::Node("LeftOctagon", gauge, Box::Pinned({0, 0.5f}, {0, 0}, {60, 60})),
                engine::Sprite::Circle(1), palette::kAccent);
     kit::Paint(kit::Node("RightOctagon", gauge, Box::Pinned({1, 0.5f}, {0, 0}, {60, 60})),
-               engine::Sprite::Circle(1), engine::Color(1, 1, 1, 0.45f));
+               engine::Sprite::Circle(1), rest);
     kit::Label(kit::Node("Level", gauge, Box::Pinned({0, 0.5f}, {0, 0}, {60, 60})), "", 26, palette::kPaper);
-    kit::Label(kit::Node("NextLevel", gauge, Box::Pinned({1, 0.5f}, {0, 0}, {60, 60})), "", 26,
-               palette::kPaper);
+    kit::Label(kit::Node("NextLevel", gauge, Box::Pinned({1, 0.5f}, {0, 0}, {60, 60})), "", 26, next);
 }
+
+const engine::Color kPaleRest(1, 1, 1, 0.45f);
+const engine::Color kInkRest = palette::kInk.WithAlpha(0.2f);
 
 void BuildGemCounter(Object* parent, glm::vec2 anchor, glm::vec2 at) {
     Object* crystal = kit::Node("Crystal", parent, Box::Pinned(anchor, at, {150, 56}));
@@ -82,11 +89,12 @@ Hud* BuildHud(Object* canvas) {
     kit::Paint(start, nullptr, engine::Color(1, 1, 1, 0), true);
     auto* hud = root->AddComponent<Hud>();
     start->AddComponent<engine::ui::Button>()->Clicked().AddListener([hud] { hud->OnClickStart(); });
-    BuildGauge(safe, kTop, {0, -96}, 460);
+    BuildGauge(safe, kTop, {0, -96}, 420, kPaleRest, palette::kPaper);
     kit::Label(kit::Node("Score", safe, Box::Pinned(kTop, {0, -170}, {400, 90})), "0", 78, palette::kPaper);
     kit::Label(kit::Node("BestScore", safe, Box::Pinned(kTop, {0, -240}, {400, 40})), "", 26,
                palette::kPaper.WithAlpha(0.8f));
-    BuildGemCounter(safe, kTopRight, {-24, -24});
+    // Under the launcher's top-right promotion panel and beside the score, clear of the gauge.
+    BuildGemCounter(safe, kTopRight, {-24, -172});
     kit::Label(kit::Node("txtNotification", safe, Box::Pinned(kBottom, {0, 190}, {560, 60})), "", 36,
                palette::kPaper);
     Object* popup = kit::Node("ScorePopup", safe, Box::Pinned(kCentre, {0, 0}, {200, 60}));
@@ -97,6 +105,7 @@ Hud* BuildHud(Object* canvas) {
 
 IdleUI* BuildIdleUI(Object* canvas) {
     Object* root = kit::Fill("IdleUI", canvas);
+    root->AddComponent<SafeAreaResize>()->SetContent(root->GetComponent<engine::ui::RectTransform>());
     auto* idle = root->AddComponent<IdleUI>();
     kit::WordButton("btnSetting", root, Box::Pinned(kTopLeft, {112, -38}, {120, 56}), "MENU",
                     palette::kInk.WithAlpha(0.55f), WidgetStyle());
@@ -132,40 +141,49 @@ IdleUI* BuildIdleUI(Object* canvas) {
     return idle;
 }
 
-ContinuePanel* BuildContinuePanel(Object* parent) {
+// The dim lies over the result card on purpose; the window stands below the card, so the completion
+// line and the score stay in view while the countdown ring runs beside the buttons.
+ContinuePanel* BuildContinuePanel(Object* parent, float cardBottom) {
     Object* root = kit::Fill("ContinuePanel", parent);
-    kit::Paint(root, nullptr, engine::Color(0, 0, 0, 0.45f), true);
+    Object* dim = kit::Fill("Dim", root);
+    dim->AddComponent<engine::ui::DeliberateOverlay>();
+    kit::Paint(dim, nullptr, engine::Color(0, 0, 0, 0.45f), true);
     root->AddComponent<engine::ui::FadeIn>();
     auto* panel = root->AddComponent<ContinuePanel>();
-    Object* window = kit::Card("Window", root, Box::Pinned(kCentre, {0, 0}, {500, 420}),
-                               CardRadius({500, 420}), palette::kPaper, WidgetStyle());
-    kit::Label(kit::Node("Title", window, Box::Pinned(kTop, {0, -40}, {460, 60})), "CONTINUE?", 48,
+    constexpr glm::vec2 size{540, 280};
+    Object* window = kit::Card("Window", root, Box::Pinned(kCentre, {0, cardBottom - 20 - size.y / 2}, size),
+                               CardRadius(size), palette::kPaper, WidgetStyle());
+    kit::Label(kit::Node("Title", window, Box::Pinned(kTop, {0, -36}, {500, 60})), "CONTINUE?", 48,
                palette::kInk);
-    auto* ring = kit::Paint(kit::Node("Progress", window, Box::Pinned(kCentre, {0, 30}, {120, 120})),
+    auto* ring = kit::Paint(kit::Node("Progress", window, Box::Pinned({0, 0.5f}, {40, -20}, {110, 110})),
                             engine::Sprite::Ring(1, 0.16f), palette::kAccent);
     ring->SetType(engine::ui::ImageType::Filled);
     ring->SetFillMethod(engine::FillMethod::Radial360);
+    ring->object().AddComponent<engine::ui::Figure>();
     kit::WordButton(
-        "btnContinue", window, Box::Pinned(kBottom, {0, 110}, {340, 88}), "WATCH VIDEO", palette::kAccent,
+        "btnContinue", window, Box::Pinned({1, 0.5f}, {-30, 5}, {300, 80}), "WATCH VIDEO", palette::kAccent,
         WidgetStyle(), [panel] { panel->OnClickContinue(); }, panel);
     kit::WordButton(
-        "btnClose", window, Box::Pinned(kBottom, {0, 28}, {240, 64}), "NO THANKS", palette::kMuted,
+        "btnClose", window, Box::Pinned({1, 0}, {-60, 20}, {240, 56}), "NO THANKS", palette::kMuted,
         WidgetStyle(), [panel] { panel->Hide(); }, panel);
     return panel;
 }
 
 ResultControl* BuildResult(Object* canvas) {
     Object* root = kit::Fill("Result", canvas);
+    root->AddComponent<engine::ui::DeliberateOverlay>();
     kit::Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.35f), true);
     root->AddComponent<engine::ui::FadeIn>();
     kit::Fill("PanelA", root)->SetActive(false);
-    Object* panel = kit::Card("PanelB", root, Box::Pinned(kCentre, {0, 120}, {540, 520}),
-                              CardRadius({540, 520}), palette::kPaper, WidgetStyle());
+    constexpr glm::vec2 card{540, 520};
+    constexpr float cardY = 120;
+    Object* panel = kit::Card("PanelB", root, Box::Pinned(kCentre, {0, cardY}, card), CardRadius(card),
+                              palette::kPaper, WidgetStyle());
     kit::Label(kit::Node("TxtSuccess", panel, Box::Pinned(kTop, {0, -30}, {500, 60})), "CLEARED!", 44,
                palette::kAccent);
     kit::Label(kit::Node("TxtFailure", panel, Box::Pinned(kTop, {0, -30}, {500, 60})), "SO CLOSE!", 44,
                palette::kInk);
-    BuildGauge(panel, kTop, {0, -56}, 440);
+    BuildGauge(panel, kTop, {0, -56}, 440, kInkRest, palette::kInk);
     kit::Label(kit::Node("Progress", panel, Box::Pinned(kTop, {0, -150}, {500, 60})), "", 40, palette::kInk);
     kit::Label(kit::Node("Caption", panel, Box::Pinned(kTop, {0, -225}, {500, 40})), "SCORE", 26,
                palette::kMuted);
@@ -186,7 +204,7 @@ ResultControl* BuildResult(Object* canvas) {
     kit::WordButton(
         "btnMap", buttons, Box::Pinned(kBottom, {110, 180}, {200, 80}), "MAP", palette::kInk.WithAlpha(0.8f),
         WidgetStyle(), [result] { result->OnMapClick(); }, result);
-    BuildContinuePanel(root);
+    BuildContinuePanel(root, cardY - card.y / 2);
     return result;
 }
 
@@ -233,7 +251,7 @@ void BuildScene() {
     // The way back to the launcher, above every overlay.
     Object* back = kit::Canvas("BackCanvas", kReference, 20);
     engine::ui::Button* toLauncher =
-        kit::PillButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
+        kit::PillButton("BackMM", kit::SafeArea(back), Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
                         palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
     icons::Back(&kit::FaceOf(*toLauncher), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
     if (const engine::Template* particle = engine::Templates::Find("FX/ResultParticle"))

@@ -3,6 +3,7 @@
 #include "engine/ui/fade_in.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -12,8 +13,11 @@
 #include "games/ballvornel/map/map2.h"
 #include "games/ballvornel/map/map_dialog.h"
 #include "games/ballvornel/scene/ui_style.h"
+#include "games/ballvornel/screens/small_dialogs.h"
 #include "games/ballvornel/services/ui_sound.h"
 #include "launcher/services/main_all.h"
+#include "launcher/services/views/menu_layout.h"
+#include "launcher/services/views/widget_style.h"
 
 namespace ballvornel {
 
@@ -44,8 +48,8 @@ engine::ui::RectTransform* View(const std::string& name, Object* content) {
 
 MapDialog* BuildDialog(Object* canvas) {
     Object* root = kit::Fill("MapDialog", canvas);
-    auto* dim = kit::Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.45f), true);
-    (void)dim;
+    root->AddComponent<engine::ui::DeliberateOverlay>();
+    kit::Paint(root, nullptr, engine::Color(0.05f, 0.06f, 0.1f, 0.45f), true);
     root->AddComponent<engine::ui::FadeIn>();
     auto* dialog = root->AddComponent<MapDialog>();
     Object* window = kit::Card("Window", root, Box::Pinned(kCentre, {0, 40}, {460, 470}),
@@ -78,7 +82,13 @@ void BuildMapScene() {
     map->colors = kSectionColors;
 
     Object* canvas = kit::Canvas("Canvas", kReference, 0);
+    kit::Paint(kit::Fill("Backdrop", canvas), nullptr, kSectionColors.front());
+    // In the safe area and above the launcher's banner, so the lowest row of buttons, scrolled to the
+    // bottom, stays in view.
     Object* viewport = kit::Fill("Scroll View", canvas);
+    engine::ui::RequireRect(*viewport).SetOffsetMin(
+        {0, launcher::menu_layout::kBannerHeight * launcher::UnitsOn(kReference)});
+    viewport->AddComponent<SafeAreaResize>()->SetContent(&engine::ui::RequireRect(*viewport));
     kit::Paint(viewport, nullptr, kSectionColors.front(), true);
     viewport->AddComponent<engine::ui::Mask>()->SetShowMaskGraphic(true);
     auto* scroll = viewport->AddComponent<engine::ui::ScrollView>();
@@ -104,7 +114,7 @@ void BuildMapScene() {
 
     Object* header = kit::Canvas("HeaderCanvas", kReference, 5);
     // Beside the way back, clear of the launcher's panel in the other corner.
-    auto* title = kit::Card("Title", header, Box::Pinned(kTopLeft, {112, -28}, {210, 76}),
+    auto* title = kit::Card("Title", kit::SafeArea(header), Box::Pinned(kTopLeft, {112, -28}, {210, 76}),
                             CardRadius({210, 76}), palette::kInk.WithAlpha(0.55f), WidgetStyle());
     kit::Label(kit::Fill("Label", title), "LEVELS", 34, palette::kPaper);
 
@@ -114,7 +124,7 @@ void BuildMapScene() {
 
     Object* back = kit::Canvas("BackCanvas", kReference, 20);
     engine::ui::Button* toLauncher =
-        kit::PillButton("BackMM", back, Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
+        kit::PillButton("BackMM", kit::SafeArea(back), Box::Pinned(kTopLeft, {20, -28}, {76, 76}),
                         palette::kInk.WithAlpha(0.55f), WidgetStyle(), [] { launcher::MainAll::BackMM(); });
     icons::Back(&kit::FaceOf(*toLauncher), Box::Centred({0, 0}, {44, 44}), palette::kPaper);
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_kit.h"
@@ -19,6 +21,7 @@
 #include "games/coilrun/framework/simple_game/options_menu.h"
 #include "games/coilrun/scene/art.h"
 #include "games/coilrun/view/sound_snake.h"
+#include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/widget_style.h"
 #include "toolkit/activationkit/activator.h"
 
@@ -58,9 +61,13 @@ ActivationKit::Activator* Switch(Object* on, std::initializer_list<Object*> grou
     return activator;
 }
 
-// A dim layer that takes the presses, so nothing under a pop-up reacts.
+// A dim layer that takes the presses, so nothing under a pop-up reacts. The pop-up lies over the
+// screen on purpose, and its dim reaches the screen's edges, the notch's strips too.
 void Dim(Object* parent) {
-    kit::Paint(kit::Node("Dim", parent, FillBox()), kit::Rounded({8, 8}, 0), art::kDim, true);
+    parent->AddComponent<engine::ui::DeliberateOverlay>();
+    Object* dim = kit::Node("Dim", parent, FillBox());
+    dim->AddComponent<engine::ui::ScreenCover>();
+    kit::Paint(dim, kit::Rounded({8, 8}, 0), art::kDim, true);
 }
 
 void BuildCover(Object* cover) {
@@ -80,7 +87,9 @@ void BuildCover(Object* cover) {
     kit::Words("DragToSteer", hint, Box::At({0.5f, 0.5f}, {0, -50}, {800, 60}), "DRAG TO STEER", 48, art::kInk);
     kit::Words("TapToPlay", hint, Box::At({0.5f, 0.5f}, {0, -110}, {800, 50}), "tap to play", 36, art::kSoftInk, false);
 
-    Object* money = kit::Node("Money", cover, Box::Pinned({0, 0}, {40, 40}, {300, 70}));
+    // Above the launcher's banner.
+    const float aboveBanner = launcher::menu_layout::kBannerHeight * launcher::UnitsOn(kReference) + 40;
+    Object* money = kit::Node("Money", cover, Box::Pinned({0, 0}, {40, aboveBanner}, {300, 70}));
     kit::Picture("Coin", money, Box::At({0, 0.5f}, {35, 0}, {56, 56}), kit::Disc(), art::kAccent);
     money->AddComponent<sg::MoneyCounter>()->textComponent =
         kit::Words("MoneyText", money, Box::At({0, 0.5f}, {170, 0}, {200, 70}), "0", 44, art::kInk, true,
@@ -95,7 +104,9 @@ void BuildPlay(Object* play) {
 
 void BuildGameOver(Object* over) {
     // The rows stay in view, dimmed, under the result; presses go through to the tap area.
-    kit::Paint(kit::Node("Backdrop", over, FillBox()), kit::Rounded({8, 8}, 0), art::kDim);
+    Object* backdrop = kit::Node("Backdrop", over, FillBox());
+    backdrop->AddComponent<engine::ui::ScreenCover>();
+    kit::Paint(backdrop, kit::Rounded({8, 8}, 0), art::kDim);
     kit::Words("GameOverTitle", over, Box::At({0.5f, 0.74f}, {0, 0}, {900, 120}), "GAME OVER", 96, art::kInk);
     auto* score = over->AddComponent<sg::ScoreCounter>();
     score->textComponent = kit::Words("FinalScore", over, Box::At({0.5f, 0.62f}, {0, 0}, {600, 200}), "0", 180, art::kAccent);

@@ -16,6 +16,11 @@
 
 namespace floatara {
 
+float FloataraGameController::ViewHalfHeight() {
+    float aspect = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    return aspect * kViewWidth * 0.5f;
+}
+
 void FloataraGameController::init() {
     if (contiuned && startBackground) startBackground->SetActive(false);
     running = false;
@@ -23,8 +28,7 @@ void FloataraGameController::init() {
     engine::Time::SetTimeScale(kPlayTimeScale);
     ClaimInstance(engine::kNewestWins);
     float aspect = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
-    if (engine::Camera* camera = engine::Camera::Main())
-        camera->SetOrthographicSize(aspect * kViewWidth * 0.5f);
+    if (engine::Camera* camera = engine::Camera::Main()) camera->SetOrthographicSize(ViewHalfHeight());
     if (canvas)
         if (auto* scaler = canvas->GetComponent<engine::ui::CanvasScaler>()) {
             float width = scaler->ReferenceResolution().x;

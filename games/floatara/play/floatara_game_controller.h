@@ -20,6 +20,8 @@ public:
     // The visible width in world units on every screen.
     static constexpr float kViewWidth = 7.5f;
     static constexpr float kShieldAboveBalloon = 3.0f;
+    // Half the visible height in world units on this screen, for that width.
+    static float ViewHalfHeight();
 
     static inline float fadeTime = 0.2f;
     static inline bool running = false;

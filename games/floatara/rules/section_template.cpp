@@ -142,8 +142,12 @@ bool ReadLine(const std::string& line, SectionTemplate& section) {
         return true;
     }
     if (kind == "height") {
+        // Read aside first: a refused height must not replace the section's own.
         std::string h;
-        return words >> h && ReadFloat(h, section.height) && section.height > 0;
+        float height = 0;
+        if (!(words >> h) || !ReadFloat(h, height) || height <= 0) return false;
+        section.height = height;
+        return true;
     }
     return false;
 }

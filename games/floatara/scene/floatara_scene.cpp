@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/templates.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "games/floatara/floatara.h"
 #include "games/floatara/play/floatara_game_controller.h"
@@ -19,6 +20,7 @@
 #include "games/floatara/play/spawner.h"
 #include "games/floatara/play/touch_controller.h"
 #include "games/floatara/scene/art.h"
+#include "games/floatara/scene/balloon_place.h"
 #include "games/floatara/scene/game_ui_build.h"
 #include "games/floatara/scene/section_builder.h"
 #include "games/floatara/scene/sounds.h"
@@ -32,7 +34,6 @@ namespace {
 using engine::Color;
 using engine::Object;
 
-constexpr glm::vec3 kBalloonAt{0, -3.5f, 0};
 constexpr float kBalloonSize = 1.0f;
 constexpr float kOutline = 0.12f;
 constexpr float kShieldSize = 1.3f;
@@ -106,7 +107,7 @@ Object* BuildStartBackground(Object* background) {
 
 Object* BuildBalloon() {
     Object* balloon = Object::Create("Player");
-    balloon->transform().SetPosition(kBalloonAt);
+    balloon->transform().SetPosition(BalloonPlace());
     art::AddSprite(balloon, "String", engine::Sprite::Rect({0.04f, 1.4f}), art::kInk.WithAlpha(0.5f),
                    {0, -1.2f, 0.02f}, art::order::kBalloon - 2);
     auto* r = balloon->AddComponent<engine::SpriteRenderer>();
@@ -114,8 +115,11 @@ Object* BuildBalloon() {
     r->SetColor(art::kBalloon);
     r->SetSortingOrder(art::order::kBalloon);
     // An ink edge keeps the coral balloon clear on the red sections.
+    // The body, which must stay in view; the string may run on under the banner.
     art::AddSprite(balloon, "Outline", engine::Sprite::Circle(kBalloonSize + kOutline), art::kInk,
-                   {0, 0, 0.01f}, art::order::kBalloon - 1);
+                   {0, 0, 0.01f}, art::order::kBalloon - 1)
+        ->object()
+        .AddComponent<engine::ui::Figure>();
     balloon->AddComponent<engine::CircleCollider2D>()->SetRadius(kBalloonSize / 2);
     art::AddSprite(balloon, "Shine", engine::Sprite::Circle(0.22f), art::kBalloonShine, {-0.2f, 0.2f, -0.01f},
                    art::order::kBalloon + 1);
@@ -143,7 +147,7 @@ Object* BuildBalloon() {
 
 Object* BuildShield() {
     Object* shield = Object::Create("Shield");
-    shield->transform().SetPosition(kBalloonAt +
+    shield->transform().SetPosition(BalloonPlace() +
                                     glm::vec3(0, FloataraGameController::kShieldAboveBalloon, 0));
     auto* r = shield->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(engine::Sprite::Circle(kShieldSize));
@@ -164,6 +168,7 @@ Object* BuildShield() {
 Object* BuildPing(glm::vec3 at) {
     Object* ping = Object::Create("Ping");
     ping->transform().SetPosition(at);
+    ping->AddComponent<engine::ui::Figure>();
     art::AddSprite(ping, "Ring", engine::Sprite::Ring(kShieldSize + 1.1f, 0.07f), art::kPaper.WithAlpha(0.8f),
                    {0, 0, 0}, art::order::kShield + 1);
     art::AddSprite(ping, "Dot", engine::Sprite::Circle(kShieldSize), art::kInk.WithAlpha(0.35f),

@@ -10,13 +10,16 @@
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "games/floatara/play/floatara_game_controller.h"
 #include "games/floatara/play/game_ui_controller.h"
 #include "games/floatara/play/score_controller.h"
 #include "games/floatara/scene/art.h"
+#include "games/floatara/scene/balloon_place.h"
 #include "games/floatara/screens/iphone_x_scaler.h"
+#include "launcher/services/views/promo_slots.h"
 #include "launcher/services/views/widget_style.h"
 
 namespace floatara {
@@ -30,8 +33,6 @@ using kit::Box;
 
 constexpr glm::vec2 kCanvasReference{750.0f, 1334.0f};
 constexpr float kDim = 150.0f / 255.0f;
-// The shield's resting place on screen, as a share of the height.
-constexpr float kStartHeight = 0.46f;
 
 // The launcher's tap on every press.
 const kit::Style& Style() {
@@ -81,7 +82,7 @@ Object* BuildTop(Object* safe, ScoreController& score) {
 }
 
 void BuildTitle(Object* safe, GameUIController& ui) {
-    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.82f}, {0, 0}, {700, 150}));
+    Object* logo = kit::Node("Logo", safe, Box::At({0.5f, 0.835f}, {0, 0}, {700, 100}));
     // The level select of the debug build hides behind the title, which takes the touch for it.
     kit::Label(logo, "FLOATARA", 112, art::kAccentDark)->SetRaycastTarget(true);
     kit::Clickable(logo, Style(), [] {
@@ -104,15 +105,28 @@ void Figure(Object* panel, const char* name, glm::vec2 anchor, const char* value
                art::kInk.WithAlpha(kDim));
 }
 
-void BuildResults(Object* safe, GameUIController& ui) {
-    // Under the title, clear of the start button.
-    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.645f}, {0, 0}, {600, 300}));
-    kit::Words("GameOver", panel, Box::At({0.5f, 1}, {0, -20}, {600, 50}), "GAME OVER", 38, art::kInk);
+// How far above the safe area's middle the launcher's middle-right promotion panel reaches, in
+// canvas units: the results show it.
+float PromotionTop() {
+    engine::Rect slot = launcher::promo_slots::OnScreen(launcher::promo_slots::kMiddleRight);
+    float scale = static_cast<float>(engine::Screen::Width()) / kCanvasReference.x;
+    return scale > 0 ? (slot.YMax() - engine::Screen::SafeArea().Center().y) / scale : 0.0f;
+}
+
+// Under the title, with its figures above the promotion panel's slot; `fit` is the scale it is drawn
+// at, as the canvas shrinks on short screens.
+void BuildResults(Object* safe, GameUIController& ui, float fit) {
+    // From the panel's middle to the bottom of its captions.
+    constexpr float kLowestGlyph = 118;
+    constexpr float kFigures = 0.23f;
+    float y = PromotionTop() + 4 + kLowestGlyph * fit;
+    Object* panel = kit::Node("Restart", safe, Box::At({0.5f, 0.5f}, {0, y}, {600, 250}));
+    kit::Words("GameOver", panel, Box::At({0.5f, 1}, {0, -24}, {600, 50}), "GAME OVER", 38, art::kInk);
     ui.bigScore =
-        kit::Words("BigScore", panel, Box::At({0.5f, 1}, {0, -100}, {600, 120}), "0", 110, art::kInk);
-    Figure(panel, "Level", {0.2f, 0.22f}, "0 /25", "LVL", "SECTIONS", "Level");
-    Figure(panel, "Score", {0.8f, 0.22f}, "#0", "Score", "ATTEMPT", "Attempt");
-    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, 0.22f}, {-36, 22}, {48, 48}));
+        kit::Words("BigScore", panel, Box::At({0.5f, 1}, {0, -92}, {600, 120}), "0", 100, art::kInk);
+    Figure(panel, "Level", {0.2f, kFigures}, "0 /25", "LVL", "SECTIONS", "Level");
+    Figure(panel, "Score", {0.8f, kFigures}, "#0", "Score", "ATTEMPT", "Attempt");
+    Object* trophy = kit::Node("Trophy", panel, Box::At({0.5f, kFigures}, {-36, 22}, {48, 48}));
     icons::Star(trophy, Box::At({0.5f, 0.5f}, {0, 0}, {48, 48}), art::kInk);
     kit::Words("Best", trophy, Box::At({0.5f, 0.5f}, {76, 0}, {120, 56}), "0", 44, art::kInk);
     ui.restart = panel;
@@ -120,7 +134,8 @@ void BuildResults(Object* safe, GameUIController& ui) {
 
 void BuildOffer(Object* canvas, GameUIController& ui) {
     Object* offer = kit::Fill("Contiune", canvas);
-    kit::Paint(offer, kit::Rounded({10, 10}, 0), Color{0.08f, 0.08f, 0.14f, 0.55f}, true);
+    offer->AddComponent<engine::ui::DeliberateOverlay>();
+    kit::Paint(offer, nullptr, Color{0.08f, 0.08f, 0.14f, 0.55f}, true);
     Object* card =
         kit::Card("Card", offer, Box::At({0.5f, 0.55f}, {0, 0}, {600, 460}), 48, art::kPaper, Style());
     kit::Words("Title", card, Box::At({0.5f, 1}, {0, -80}, {560, 80}), "CONTINUE?", 64, art::kInk);
@@ -168,16 +183,24 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
     Object* safe = kit::SafeArea(canvas);
     built.levelText = BuildTop(safe, score);
     BuildTitle(safe, ui);
-    BuildResults(safe, ui);
+    // On screens wider than the reference (3:4 tablets) the canvas keeps its width and loses height:
+    // the title, the results and the start button shrink with it about their places, so they keep
+    // clear of each other.
+    float height = kCanvasReference.x * static_cast<float>(engine::Screen::Height()) /
+                   static_cast<float>(std::max(1, engine::Screen::Width()));
+    float fit = std::min(1.0f, height / kCanvasReference.y);
+    BuildResults(safe, ui, fit);
 
     // The start button sits where the shield waits, so the finger that presses it holds the shield.
     engine::ui::Button* startButton =
-        kit::FlatButton("StartButton", safe, Box::At({0.5f, kStartHeight}, {0, 0}, {190, 190}), kit::Disc(),
-                        art::kAccent, Style(), [] {
+        kit::FlatButton("StartButton", safe, Box::At({0.5f, StartButtonHeight()}, {0, 0}, {190, 190}),
+                        kit::Disc(), art::kAccent, Style(), [] {
                             if (FloataraGameController* game = FloataraGameController::Instance())
                                 game->onStartClicked();
                         });
     Object* start = &startButton->object();
+    // Inside the ring that marks where the shield waits.
+    start->AddComponent<engine::ui::DeliberateOverlay>();
     icons::Play(start, Box::At({0.5f, 0.5f}, {8, 0}, {90, 90}), art::kPaper);
     ui.startButton = start;
     game.startButton = start;
@@ -200,12 +223,6 @@ GameCanvas BuildGameCanvas(FloataraGameController& game, GameUIController& ui, S
     ui.musicButton = music;
 
     BuildDebug(safe, ui);
-    // On screens wider than the reference (3:4 tablets) the canvas keeps its width and loses height:
-    // the title, the results and the start button shrink with it about their places, so they keep
-    // clear of each other.
-    float height = kCanvasReference.x * static_cast<float>(engine::Screen::Height()) /
-                   static_cast<float>(std::max(1, engine::Screen::Width()));
-    float fit = std::min(1.0f, height / kCanvasReference.y);
     for (Object* o : {ui.logo.get(), ui.logoUI.get(), ui.restart.get(), start, ui.debug.get()})
         o->transform().SetLocalScale(glm::vec3(fit));
     BuildOffer(canvas, ui);

@@ -70,7 +70,7 @@ void BuildTutorial(Object* area) {
 
 void BuildPause(Object* area, GamePage* game) {
     Object* node = kit::Fill("PauseScreen", area);
-    kit::Paint(node, kit::Rounded({10, 10}, 0), ui_style::kShade, true);
+    ui_style::Shade(node);
     auto* page = node->AddComponent<PausePage>();
     kit::Words("Title", node, Box::At({0.5f, 0.5f}, {0, 120}, {1000, 160}), "PAUSED", 130, ui_style::kPaper);
     kit::Words("Hint", node, Box::At({0.5f, 0.5f}, {0, -40}, {1000, 80}), "TAP TO RESUME", 54, art::kTextDim);
@@ -81,7 +81,7 @@ void BuildPause(Object* area, GamePage* game) {
 
 void BuildContinue(Object* area) {
     Object* node = kit::Fill("ContinueScreen", area);
-    kit::Paint(node, kit::Rounded({10, 10}, 0), ui_style::kShade, true);
+    ui_style::Shade(node);
     auto* page = node->AddComponent<ContinuePage>();
     Object* card = kit::Card("Card", node, Box::At({0.5f, 0.5f}, {0, 40}, {840, 720}), 60, ui_style::kPaper,
                              ui_style::WidgetStyle());

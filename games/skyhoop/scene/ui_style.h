@@ -17,5 +17,8 @@ inline constexpr engine::Color kShade = engine::Color{0.06f, 0.12f, 0.2f, 0.55f}
 inline constexpr engine::Color kDisc = engine::Color{0, 0, 0, 0.22f};
 
 const engine::ui::kit::Style& WidgetStyle();
+// Dims the whole screen under a screen in the safe area, which then lies over the one below on
+// purpose, and takes the taps that miss its buttons.
+void Shade(engine::Object* screen);
 
 }  // namespace skyhoop::ui_style

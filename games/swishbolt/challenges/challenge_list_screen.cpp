@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -22,6 +23,7 @@
 #include "games/swishbolt/challenges/challenge_ui.h"
 #include "games/swishbolt/scene/art.h"
 #include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/promo_column.h"
 #include "games/swishbolt/screens/text_thick.h"
 #include "games/swishbolt/sound/sound_ids.h"
 
@@ -34,7 +36,7 @@ namespace ui = engine::ui;
 namespace kit = engine::ui::kit;
 using kit::Box;
 
-constexpr glm::vec2 kSlotSize{250, 46};
+constexpr glm::vec2 kSlotSize{kPromoColumnWidth - 32, 46};
 constexpr float kSlotSpacing = 8;
 constexpr float kListTop = 118;
 constexpr float kListBottom = -132;
@@ -105,13 +107,14 @@ Object* BuildSlot() {
     thick->references.text = kit::Words("Text", index, Box::Centred({0, 0}, {34, 34}), "", 17, art::kWhite);
     r.indexText = thick;
 
-    glm::vec2 titleBox{kSlotSize.x - 70, 30};
+    // Two lines for the longer titles.
+    glm::vec2 titleBox{kSlotSize.x - 70, 40};
     glm::vec2 titleAt{left + 22 + titleBox.x / 2, 0};
-    r.text3 = kit::Words("TitleShadow", f, Box::Centred(titleAt + glm::vec2(0, -2), titleBox), "", 17,
+    r.text3 = kit::Words("TitleShadow", f, Box::Centred(titleAt + glm::vec2(0, -2), titleBox), "", 15,
                          Color{0, 0, 0, 0.1f}, true, ui::TextAnchor::MiddleLeft);
-    r.text2 = kit::Words("TitleEdge", f, Box::Centred(titleAt + glm::vec2(0, -1), titleBox), "", 17,
+    r.text2 = kit::Words("TitleEdge", f, Box::Centred(titleAt + glm::vec2(0, -1), titleBox), "", 15,
                          Color{1, 1, 1, 0}, true, ui::TextAnchor::MiddleLeft);
-    r.text1 = kit::Words("Title", f, Box::Centred(titleAt, titleBox), "", 17, kEasyDark, true,
+    r.text1 = kit::Words("Title", f, Box::Centred(titleAt, titleBox), "", 15, kEasyDark, true,
                          ui::TextAnchor::MiddleLeft);
 
     r.easyColorPattern = Open(kEasy, kEasyDark);
@@ -124,8 +127,8 @@ Object* BuildSlot() {
 }
 
 void BuildProgress(Object* panel, ChallengeUI::EditorReferences& r) {
-    glm::vec2 track{196, 14};
-    Object* bar = kit::Node("Progress", panel, Box::Centred({-22, 142}, track));
+    glm::vec2 track{kSlotSize.x - 56, 14};
+    Object* bar = kit::Node("Progress", panel, Box::Centred({-28, 142}, track));
     kit::Picture("Track", bar, Box::Centred({0, 0}, track), Rounded(0.5f), Color{0, 0, 0, 0.12f});
     ui::Image* fill = kit::Picture("Fill", bar, Box::Centred({0, 0}, {0, 0}), Rounded(0.5f), art::kGreen);
     ui::RectTransform& fillRect = fill->GetRectTransform();
@@ -134,7 +137,8 @@ void BuildProgress(Object* panel, ChallengeUI::EditorReferences& r) {
     fillRect.SetOffsetMax({0, 0});
     r.globalProgressionBar = &fillRect;
     r.globalProgressionText =
-        kit::Words("ProgressCount", panel, Box::Centred({108, 142}, {64, 24}), "0/0", 16, art::kInk);
+        kit::Words("ProgressCount", panel, Box::Centred({kSlotSize.x / 2 - 22, 142}, {56, 24}), "0/0", 16,
+                   art::kInk);
 }
 
 void BuildList(Object* panel, ChallengeUI::EditorReferences& r) {
@@ -173,20 +177,24 @@ void BuildPopUp(Object* panel, ChallengeUI* screen) {
     ChallengeUI::EditorReferences& r = screen->references;
     engine::Ref<ChallengeUI> self(screen);
     Object* p = kit::Fill("ChallengePopUp", panel);
-    ui::Image* fade = kit::Paint(kit::Fill("Fade", p), nullptr, Color{0, 0, 0, 0}, true);
+    p->AddComponent<ui::DeliberateOverlay>();
+    Object* fadeObject = kit::Fill("Fade", p);
+    CoverScreenFrom(*fadeObject, *panel);
+    ui::Image* fade = kit::Paint(fadeObject, nullptr, Color{0, 0, 0, 0}, true);
     fade->object().AddComponent<ui::Button>()->Clicked().AddListener([self] {
         if (ChallengeUI* s = self.get()) s->HideDescription();
     });
     r.fade = fade;
 
-    glm::vec2 card{286, 270};
+    glm::vec2 card{kPromoColumnWidth - 8, 270};
     Object* w = kit::Node("Window", p, Box::Centred({0, 10}, card));
     kit::Picture("Shadow", w, Box::Centred({0, -7}, card), Rounded(0.12f), Color{0, 0, 0, 0.3f});
     kit::Picture("Card", w, Box::Centred({0, 0}, card), Rounded(0.12f), art::kInk, true);
     r.helpWindow = w;
-    r.challengeNumberText = kit::Words("Number", w, Box::Centred({0, 100}, {250, 36}), "", 26, art::kAccent);
+    r.challengeNumberText =
+        kit::Words("Number", w, Box::Centred({0, 100}, {card.x - 24, 36}), "", 26, art::kAccent);
     ui::Text* description =
-        kit::Words("Description", w, Box::Centred({0, 18}, {246, 112}), "", 19, art::kWhite, false);
+        kit::Words("Description", w, Box::Centred({0, 18}, {card.x - 28, 112}), "", 19, art::kWhite, false);
     description->SetRichText(true);
     r.challengeDescriptionText = description;
     r.challengeDescriptionlayoutGroup = &ui::RequireRect(*w);

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
@@ -19,6 +20,7 @@
 #include "games/swishbolt/scene/art.h"
 #include "games/swishbolt/scene/ball_parameters.h"
 #include "games/swishbolt/screens/custom_button.h"
+#include "games/swishbolt/screens/promo_column.h"
 #include "games/swishbolt/screens/text_thick.h"
 #include "games/swishbolt/screens/ui_manager.h"
 #include "games/swishbolt/services/game_center_wrapper.h"
@@ -37,7 +39,6 @@ namespace kit = engine::ui::kit;
 namespace icons = engine::ui::icons;
 using kit::Box;
 
-constexpr glm::vec2 kReference{360, 640};
 constexpr int kBallLayers = 6;
 
 // Main text over a darker thickness and a soft shadow.
@@ -84,8 +85,12 @@ UIManager* Controller() {
     return UIManager::Instance();
 }
 
-void Dim(Object* parent) {
-    kit::Paint(kit::Fill("Dim", parent), nullptr, art::kPanelDim, true);
+// A screen that dims the one below lies over it on purpose.
+Object* Dim(Object* parent) {
+    parent->AddComponent<ui::DeliberateOverlay>();
+    Object* dim = kit::Fill("Dim", parent);
+    kit::Paint(dim, nullptr, art::kPanelDim, true);
+    return dim;
 }
 
 void BuildHome(Object* canvas, UIManager::EditorReferences& r) {
@@ -321,17 +326,21 @@ void BuildGameOver(Object* canvas, UIManager::EditorReferences& r) {
     r.timeOutGameOverText =
         Thick(g, "Title", "", 38, {0, UIManager::kHiddenGameOverTitleY}, {320, 110}, art::kWhite, art::kRed);
     r.gameOverText = &r.timeOutGameOverText->object();
-    kit::Words("Hint", g, Box::Centred({0, -290}, {300, 30}), "tap to continue", 16,
+    // Above the best score, clear of the launcher's banner at the bottom.
+    kit::Words("Hint", g, Box::Centred({0, -185}, {300, 30}), "tap to continue", 16,
                art::kWhite.WithAlpha(0.7f), false);
     r.gameOverObject = g;
 }
 
 void BuildChallenges(Object* canvas, UIManager::EditorReferences& r) {
     Object* c = kit::Fill("Challenges", canvas);
-    Dim(c);
-    kit::Picture("Card", c, Box::Centred({0, 0}, {300, 440}), Card(), art::kWhite);
-    r.challengeTitleText = Thick(c, "Title", "", 34, {0, 180}, {280, 50}, art::kAccent, art::kAccentDark);
-    kit::Words("Empty", c, Box::Centred({0, 20}, {260, 60}), "New challenges are on their way", 16,
+    StandLeftOfPromotion(*c);
+    CoverScreenFrom(*Dim(c), *c);
+    const float width = kPromoColumnWidth - 4;
+    kit::Picture("Card", c, Box::Centred({0, 0}, {width, 440}), Card(), art::kWhite);
+    r.challengeTitleText =
+        Thick(c, "Title", "", 28, {0, 180}, {width - 10, 50}, art::kAccent, art::kAccentDark);
+    kit::Words("Empty", c, Box::Centred({0, 20}, {width - 16, 60}), "New challenges are on their way", 16,
                art::kInk.WithAlpha(0.6f), false);
     ui::Button* ok = kit::ShapeButton("CloseChallenges", c, Box::Centred({0, -170}, {160, 56}), Pill(),
                                       art::kAccent, Buttons(), [] {
@@ -364,7 +373,7 @@ void BuildChallenges(Object* canvas, UIManager::EditorReferences& r) {
 }  // namespace
 
 UIManager* BuildScreens(engine::Camera* camera, Object* perfectTextModel) {
-    Object* canvas = kit::Canvas("Canvas", kReference);
+    Object* canvas = kit::Canvas("Canvas", kScreensReference);
     auto* controller = canvas->AddComponent<UIManager>();
     UIManager::EditorReferences& r = controller->references;
     r.mainCamera = camera;

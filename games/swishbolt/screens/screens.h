@@ -1,6 +1,8 @@
 #pragma once
 // The game's screens, built under a canvas and wired into the screen controller.
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class Camera;
 class Object;
@@ -9,6 +11,9 @@ class Object;
 namespace swishbolt {
 
 class UIManager;
+
+// The canvas's reference: every screen is laid out in these units.
+inline constexpr glm::vec2 kScreensReference{360, 640};
 
 // Builds the canvas with every screen and the screen controller on it.
 UIManager* BuildScreens(engine::Camera* camera, engine::Object* perfectTextModel);

@@ -9,7 +9,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "games/tintroll/boot/debug_buttons.h"
@@ -96,8 +98,13 @@ struct Popup {
 // A dimmed screen that takes every press under a card with a title and a close button.
 template <class P>
 std::pair<P*, Popup> BuildPopup(const std::string& name, Object* parent, glm::vec2 size, const std::string& title) {
+    // The pop-up lies over the level on purpose; its dim takes the presses and reaches the screen's
+    // edges, the notch's strips too.
     Object* root = kit::Fill(name, parent);
-    kit::Paint(root, nullptr, art::kDim, true);
+    root->AddComponent<engine::ui::DeliberateOverlay>();
+    Object* dim = kit::Fill("Dim", root);
+    dim->AddComponent<engine::ui::ScreenCover>();
+    kit::Paint(dim, nullptr, art::kDim, true);
     Object* card = kit::Card("Card", root, Box::At(kCentre, {0, 0}, size), 56, art::kPaper, Style());
     kit::Words("Title", card, Box::At(kTop, {0, -100}, {size.x - 200, 110}), title, 72, art::kInk);
     ui::Button* close = RoundButton("Close", card, Box::Pinned({1, 1}, {-30, -30}, {110, 110}), art::kBackFace);

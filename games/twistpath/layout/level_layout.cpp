@@ -131,7 +131,8 @@ LayoutKind GeneratedKind(int level) {
 
 uint32_t LayoutSeed(int level, int subLevel) {
     const bool reseeded = (level == 11 && subLevel == 2) || (level == 12 && subLevel == 1) || level == 21;
-    return static_cast<uint32_t>(3 * level + subLevel + (reseeded ? 1000 : 0));
+    // Unsigned, so that a stored level near the largest integer wraps the seed instead of overflowing.
+    return 3u * static_cast<uint32_t>(level) + static_cast<uint32_t>(subLevel) + (reseeded ? 1000u : 0u);
 }
 
 LevelLayout GenerateLevel(int level, int subLevel, const HandLevels& hand, DrawSource& draws) {

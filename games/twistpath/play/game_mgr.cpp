@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "games/twistpath/play/game_system.h"
 #include "games/twistpath/play/level_mgr.h"
@@ -31,6 +32,13 @@ namespace {
 
 void PlaceCamera(const glm::vec3& at) {
     if (engine::Object* camera = engine::FindWithTag("MainCamera")) camera->transform().SetPosition(at);
+}
+
+// The maze in play is the picture that must stay whole on the screen; the others wait out of view.
+void MarkInPlay(const std::array<engine::Ref<Maze>, GameMgr::kMazes>& mazes, int current) {
+    for (int i = 0; i < GameMgr::kMazes; ++i)
+        if (Maze* maze = mazes[i].get())
+            if (auto* figure = maze->object().GetComponent<engine::ui::Figure>()) figure->SetEnabled(i == current);
 }
 
 std::vector<engine::Ref<TwistpathBall>> BallsInUse(Pool* pool) {
@@ -83,6 +91,7 @@ void GameMgr::Init() {
         }
     }
     curMaze_ = 0;
+    MarkInPlay(wiring_.mazes, curMaze_);
     if (engine::Object* keeper = wiring_.keeper.get()) {
         keeper->SetActive(true);
         keeper->transform().SetPosition({0, 0, 0});
@@ -165,6 +174,7 @@ engine::Routine GameMgr::SubLevelTransition() {
     for (auto& ref : collected)
         if (TwistpathBall* ball = ref.get()) ball->ForceRemove();
     curMaze_ += 1;
+    MarkInPlay(wiring_.mazes, curMaze_);
     PlaceCamera(Transition::CameraAt(curMaze_));
     if (engine::Object* keeper = wiring_.keeper.get()) {
         keeper->transform().SetPosition({0, Transition::MazeHeight(curMaze_), 0});

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "games/twistpath/util/hue.h"
 
 namespace twistpath {
 
 int BallRules::GetBallsCnt(int level) {
-    return kMinBallsCnt + kBallMult * ((level - 1) / 5) * 5;
+    // Wide, and held within an int: a stored level near either end of the integers must not overflow.
+    const long long count = kMinBallsCnt + static_cast<long long>(kBallMult) * ((static_cast<long long>(level) - 1) / 5) * 5;
+    return static_cast<int>(std::clamp<long long>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int BallRules::Spawned(int level) {

@@ -8,7 +8,10 @@
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area_fitter.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "games/twistpath/play/level_mgr.h"
@@ -22,6 +25,7 @@
 #include "games/twistpath/screens/settings_buttons.h"
 #include "games/twistpath/screens/ui_mgr.h"
 #include "launcher/services/main_all.h"
+#include "launcher/services/views/promo_slots.h"
 
 namespace twistpath {
 
@@ -48,8 +52,19 @@ const kit::Style& Buttons() {
     return style;
 }
 
+// Each menu keeps to the safe area, clear of a notch.
 Object* Menu(Object* canvas, const std::string& name) {
-    return kit::Fill(name, canvas);
+    Object* menu = kit::Fill(name, canvas);
+    menu->AddComponent<ui::SafeAreaFitter>();
+    return menu;
+}
+
+// A plain dim over the whole screen, the notch's strips included, from inside a menu; square, so the
+// screen's corners are dimmed too.
+void Dim(Object* menu, bool hits) {
+    Object* dim = kit::Fill("Dim", menu);
+    dim->AddComponent<ui::ScreenCover>();
+    kit::Paint(dim, nullptr, art::kDim, hits);
 }
 
 ui::Text* TopLabel(Object* parent, const std::string& name, const std::string& text, int size, Color color,
@@ -68,10 +83,17 @@ void BuildBar(Object* canvas, LevelMgr::Wiring& levels) {
                          art::kSoftWhite, Buttons(), [] { launcher::MainAll::BackMM(); });
     icons::Back(&back->object(), Box::Centred({0, 0}, {80, 80}), art::kInk);
 
-    levels.levelOutput = TopLabel(bar, "Level", "Level 1", 64, Color::White(), 110, {600, 90});
+    // Between the way back and the launcher's top-right promotion panel, so that longer level numbers
+    // grow into free space rather than under the panel.
+    constexpr float kGap = 20;
+    const float left = 160 + kGap;
+    const float right = launcher::promo_slots::ReachFromRight(launcher::promo_slots::kTopRight, kReference) + kGap;
+    const Box between{{0, 1}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, -110}, {-(left + right), 90}};
+    levels.levelOutput = kit::Words("Level", bar, between, "Level 1", 64, Color::White());
+    // The sub-level dots under the caption.
     for (int i = 0; i < LevelMgr::kDots; ++i) {
-        ui::Image* dot = kit::Picture("Dot" + std::to_string(i), bar,
-                                      Box::At(kTop, {(static_cast<float>(i) - 1.5f) * 56, -190}, {32, 32}),
+        const float x = between.position.x + (static_cast<float>(i) - 1.5f) * 56;
+        ui::Image* dot = kit::Picture("Dot" + std::to_string(i), bar, Box::At(kTop, {x, -190}, {32, 32}),
                                       art::Circle(), Color::White());
         levels.subLevelProgressPoints.emplace_back(dot);
     }
@@ -87,7 +109,9 @@ void BuildStart(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, UIMg
     levels.startMenuScoreOutput = BigScore(start);
     kit::Words("Hint", start, Box::Centred({0, -740}, {1000, 80}), "DRAG AROUND TO TURN", 54,
                art::kSoftWhite);
+    // The finger shows the drag over the maze itself.
     Object* hintRoot = kit::Node("HintPath", start, Box::Centred({0, 0}, {0, 0}));
+    hintRoot->AddComponent<ui::DeliberateOverlay>();
     ui::Image* finger = kit::Picture("TouchIcon", hintRoot, Box::Centred({200, -700}, {70, 120}),
                                      art::Finger(), Color::White().WithAlpha(0.9f));
     kit::Picture("Tip", &finger->object(), Box::Centred({0, 70}, {90, 90}), art::Ring(), art::kAccent);
@@ -117,7 +141,8 @@ void BuildGame(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels) {
 void BuildFinish(Object* canvas, UIMgr::Wiring& r, LevelMgr::Wiring& levels, Screens& out) {
     Object* finish = Menu(canvas, "FinishMenu");
     r.finishMenu = finish;
-    kit::Paint(kit::Fill("Dim", finish), art::Card(), art::kDim);
+    finish->AddComponent<ui::DeliberateOverlay>();
+    Dim(finish, false);
     kit::Words("Title", finish, Box::Centred({0, 520}, {1000, 140}), "LEVEL COMPLETE!", 96, art::kAccent);
     levels.finishMenuScoreOutput =
         kit::Words("Score", finish, Box::Centred({0, 330}, {900, 200}), "0", 170, Color::White());
@@ -148,7 +173,8 @@ void BuildPerfect(Object* canvas, UIMgr::Wiring& r) {
 void BuildSettings(Object* canvas, UIMgr::Wiring& r, LevelMgr& levelMgr, UIMgr* uiMgr) {
     Object* panel = Menu(canvas, "Settings");
     r.settingsMenu = panel;
-    kit::Paint(kit::Fill("Dim", panel), art::Card(), art::kDim, true);
+    panel->AddComponent<ui::DeliberateOverlay>();
+    Dim(panel, true);
     kit::Picture("CardShadow", panel, Box::Centred({0, -14}, {820, 760}), art::Card(), art::kShadow);
     kit::Picture("Card", panel, Box::Centred({0, 0}, {820, 760}), art::Card(), art::kPanel, true);
     kit::Words("Title", panel, Box::Centred({0, 270}, {800, 110}), "CHOOSE LEVEL", 72, art::kInk);
@@ -193,9 +219,10 @@ Screens BuildScreens(LevelMgr& levelMgr) {
     BuildBar(canvas, levels);
 
     out.scoreIncrements = canvas->AddComponent<ScoreIncrementDisplayMgr>();
-    // Raised so the pop-ups climb into view above the launcher's banner.
-    out.scoreIncrements->SetPool(
-        UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels, {0, 420}));
+    // Raised so the pop-ups climb into view above the launcher's banner; they float over the maze.
+    Pool* scoreLabels = UiPool(canvas, "ScoreIncrements", templates::kScoreLabel, PoolSizes::kScoreLabels, {0, 420});
+    scoreLabels->object().AddComponent<ui::DeliberateOverlay>();
+    out.scoreIncrements->SetPool(scoreLabels);
     BuildPerfect(canvas, r);
     out.finishAnimation = canvas->AddComponent<FinishAnimationMgr>();
     out.finishAnimation->SetPool(UiPool(canvas, "Confetti", templates::kConfetti, PoolSizes::kConfetti));

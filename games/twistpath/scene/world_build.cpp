@@ -11,6 +11,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
+#include "engine/ui/layout_marks.h"
+#include "games/twistpath/play/camera_fit.h"
 #include "games/twistpath/play/maze.h"
 #include "games/twistpath/play/maze_part.h"
 #include "games/twistpath/pool/pool.h"
@@ -40,7 +42,7 @@ engine::Renderer* BuildCamera() {
     o->SetTag("MainCamera");
     o->transform().SetPosition(Transition::CameraAt(0));
     auto* camera = o->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(kFieldOfView);
+    o->AddComponent<CameraFit>()->SetFieldOfView(kFieldOfView);
     camera->SetFarClipPlane(400);
     camera->SetClearFlags(engine::CameraClear::SolidColor);
 
@@ -66,6 +68,8 @@ Maze* BuildMaze(int index, Pool* ballsPool) {
     Object* root = Object::Create("Maze" + std::to_string(index));
     root->transform().SetPosition({0, Transition::MazeHeight(index), 0});
     auto* maze = root->AddComponent<Maze>();
+    // Whole in view while it is played (GameMgr marks the current one).
+    root->AddComponent<engine::ui::Figure>()->SetEnabled(false);
     Object* parts = Object::Create("MazeParts", root);
     auto* partsPool = parts->AddComponent<Pool>();
     partsPool->Configure(engine::Templates::Find(templates::kMazePart), PoolSizes::kWallPieces);

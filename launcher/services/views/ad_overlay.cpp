@@ -4,12 +4,15 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "launcher/services/ads_pump.h"
 #include "launcher/services/keep_across_scenes.h"
+#include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/palette.h"
 #include "launcher/services/views/widget_style.h"
 
@@ -22,7 +25,7 @@ namespace {
 
 constexpr int kSortingOrder = 32000;
 // The standard 320 x 50 banner at the reference width.
-constexpr glm::vec2 kBannerSize{1080.0f, 168.0f};
+constexpr glm::vec2 kBannerSize{1080.0f, menu_layout::kBannerHeight};
 
 using engine::SetActive;
 
@@ -54,13 +57,21 @@ void AdOverlay::OnUpdate() {
     SetActive(closeButton_, ad->closeAvailable);
 }
 
+engine::Rect AdOverlay::BannerOnScreen() {
+    // It stands on the safe area's bottom edge.
+    engine::Rect safe = engine::Screen::SafeArea();
+    glm::vec2 size = kBannerSize * ScreenScale();
+    return {safe.Center().x - size.x / 2, safe.YMin(), size.x, size.y};
+}
+
 engine::Object* AdOverlay::Build() {
     engine::Object* canvas = kit::Canvas("AdScreen", kReference, kSortingOrder);
     canvas->AddComponent<KeepAcrossScenes>();
     Parts parts;
 
+    // A real banner sits above the home indicator, inside the safe area.
     engine::Object* banner =
-        kit::Node("Banner", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, kBannerSize});
+        kit::Node("Banner", kit::SafeArea(canvas), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, kBannerSize});
     // Taps go through to the game below, which lays out around the strip.
     kit::Paint(banner, nullptr, engine::Color::FromHex(0xF4F5FB));
     engine::Object* badge = kit::Node("AdBadge", banner, kit::Box::At({0, 0.5f}, {80, 0}, {96, 56}));
@@ -71,6 +82,7 @@ engine::Object* AdOverlay::Build() {
     parts.banner = banner;
 
     engine::Object* full = kit::Fill("FullScreenAd", canvas);
+    full->AddComponent<engine::ui::DeliberateOverlay>();
     kit::Paint(full, nullptr, engine::Color::FromHex(0x0E0F24), true);
     kit::Clickable(full, WidgetStyle(), [] { AdsPump::Current().Network().PressShowingAd(); });
     engine::Object* frame = kit::Card("Frame", full, kit::Box::At({0.5f, 0.5f}, {0, 60}, {900, 900}), 60,

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 class Object;
@@ -30,6 +31,8 @@ public:
 
     // Builds the overlay's canvas (above every other) with its parts.
     static engine::Object* Build();
+    // Where the banner strip is on this screen, in pixels, for games that lay their world out around it.
+    static engine::Rect BannerOnScreen();
 
 private:
     engine::Ref<engine::Object> banner_;

@@ -4,6 +4,7 @@
 #include "engine/ui/fade_in.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_marks.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "launcher/services/inter_my_ads.h"
@@ -14,6 +15,7 @@
 #include "launcher/services/remove_ads_by_install_game.h"
 #include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/palette.h"
+#include "launcher/services/views/promo_slots.h"
 #include "launcher/services/views/widget_style.h"
 
 namespace launcher {
@@ -61,6 +63,7 @@ engine::Object* PromoPanel(const std::string& name, engine::Object* parent, cons
 engine::Object* Modal(const std::string& name, engine::Object* parent, glm::vec2 cardSize,
                       engine::Object** card) {
     engine::Object* view = kit::Fill(name, parent);
+    view->AddComponent<engine::ui::DeliberateOverlay>();
     kit::Paint(view, nullptr, palette::kScrim, true);
     view->AddComponent<engine::ui::FadeIn>();
     *card = kit::Card("Card", view, kit::Box::At({0.5f, 0.5f}, {0, 40}, cardSize), 56, palette::kCard,
@@ -85,10 +88,13 @@ void BuildOffer(engine::Object* overlay) {
                palette::kAccent);
     engine::Object* icon = kit::Node("Icon", card, kit::Box::At({0.5f, 0.5f}, {0, 170}, {400, 400}));
     auto* iconImage = kit::Paint(icon, kit::Rounded({400, 400}, 88), engine::Color::White());
-    engine::Object* name = kit::Node("Name", card, kit::Box::At({0.5f, 0.5f}, {0, -120}, {760, 90}));
+    // Names come from the list: room for two lines, and a longer one loses what does not fit.
+    engine::Object* name = kit::Node("Name", card, kit::Box::At({0.5f, 0.5f}, {0, -145}, {760, 150}));
     auto* nameText = kit::Label(name, "", 60, palette::kText);
-    engine::Object* des = kit::Node("Description", card, kit::Box::At({0.5f, 0.5f}, {0, -200}, {760, 70}));
+    nameText->SetVerticalOverflow(engine::ui::VerticalWrapMode::Truncate);
+    engine::Object* des = kit::Node("Description", card, kit::Box::At({0.5f, 0.5f}, {0, -265}, {760, 70}));
     auto* desText = kit::Label(des, "", 36, palette::kTextSoft, false);
+    desText->SetVerticalOverflow(engine::ui::VerticalWrapMode::Truncate);
     kit::WordButton("Install", card, kit::Box::At({0.5f, 0}, {0, 150}, {600, 150}), "INSTALL",
                     palette::kCoral, WidgetStyle(), [offer = engine::Ref<InterMyAds>(offer)] {
                         if (offer) offer->ClickAds();
@@ -157,6 +163,8 @@ void BuildRatePrompt(engine::Object* overlay) {
 void BuildToast(engine::Object* overlay) {
     engine::Object* toast = kit::Node("MyTipView", overlay, kit::Box::At({0.5f, 0}, {0, 420}, {940, 120}));
     kit::Paint(toast, kit::Rounded({940, 120}, 60), engine::Color::FromHex(0x0B0C22).WithAlpha(0.92f));
+    // Brought to the front over whatever the game shows, for two seconds.
+    toast->AddComponent<engine::ui::DeliberateOverlay>();
     auto* view = toast->AddComponent<MyTipView>();
     engine::Object* text = kit::Fill("Text", toast, 20);
     auto* label = kit::Label(text, "", 38, palette::kText);
@@ -167,6 +175,7 @@ void BuildToast(engine::Object* overlay) {
 // Shown and hidden by the promotion manager; hidden until then.
 void BuildNetworkWarning(engine::Object* overlay, MyAds& promotion) {
     engine::Object* warning = kit::Node("Warning", overlay, kit::Box::At({0.5f, 1}, {0, -80}, {900, 70}));
+    warning->AddComponent<engine::ui::DeliberateOverlay>();
     auto* label = kit::Label(warning, MyAds::kNoNetworkMessage, 36, palette::kCoral);
     label->SetRaycastTarget(false);
     promotion.SetWarning(label);
@@ -180,11 +189,8 @@ engine::Object* BuildServiceViews(MyAds& promotion) {
     canvas->AddComponent<KeepAcrossScenes>();
     engine::Object* safe = kit::SafeArea(canvas);
     std::vector<engine::Ref<engine::Object>> panels;
-    panels.emplace_back(
-        PromoPanel("PromoTopRight", safe, {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {380, 120}}, false));
-    // The games' home screens keep a column clear beside the right edge, a third of a 9:16 screen wide.
-    panels.emplace_back(PromoPanel("PromoMiddleRight", safe,
-                                   {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 140}, {330, 120}}, false));
+    panels.emplace_back(PromoPanel("PromoTopRight", safe, promo_slots::kTopRight, false));
+    panels.emplace_back(PromoPanel("PromoMiddleRight", safe, promo_slots::kMiddleRight, false));
     panels.emplace_back(
         PromoPanel("PromoMain", safe,
                    kit::Box::At({0.5f, 0.5f}, menu_layout::kPromoCentre, menu_layout::kPromoSize), true));

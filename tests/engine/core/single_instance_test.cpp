@@ -103,12 +103,14 @@ class SingleInstanceTest : public CoreTest {};
 
 TEST_F(SingleInstanceTest, TheSlotReadsNoneOnceItsInstanceIsDestroyedAndASuccessorIsNoCopy) {
     EXPECT_FALSE(Manager::HasInstance());
+    const long handles = Lifeline::Count();
     Manager* old = Spawn<Manager>("Old");
     Destroy(&old->object());
     EXPECT_EQ(Manager::Instance(), old) << "registered until its destruction takes effect";
     rt_.Step(kDt);
     EXPECT_FALSE(Manager::HasInstance());
     EXPECT_EQ(Manager::Instance(), nullptr);
+    EXPECT_EQ(Lifeline::Count(), handles) << "the slot holds no handle to what is gone";
 
     Manager* next = Spawn<Manager>("Next");
     EXPECT_EQ(Manager::Instance(), next);

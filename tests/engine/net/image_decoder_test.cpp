@@ -77,6 +77,12 @@ TEST(ImageDecoderTest, RefusesStructureTheDecoderWouldMishandle) {
     const std::string claimsTooMuch =
         testing_net::PngHeaderThen(PngChunk("IDAT", std::string(576, 'x'), 0x7FFFFF00u) + iend);
     ASSERT_EQ(claimsTooMuch.size(), 633u);
+    // A valid JPEG whose scan names other tables for its second component.
+    auto scanning = [](char tables) {
+        std::string jpeg = testing_net::MakeJpeg(16, 16);
+        jpeg[jpeg.find("\xFF\xDA") + 8] = tables;
+        return jpeg;
+    };
     struct Case {
         const char* name;
         std::string bytes;
@@ -88,6 +94,8 @@ TEST(ImageDecoderTest, RefusesStructureTheDecoderWouldMishandle) {
         {"IDAT claiming more than the file holds", claimsTooMuch, "claims"},
         {"JPEG segment longer than the file", std::string("\xFF\xD8\xFF\xE0\x40\x00JFIF", 10), "claims"},
         {"PNG without its end", testing_net::MakePng(4, 4).substr(0, 33), "IEND"},
+        {"scan with a DC table never defined", scanning('\x21'), "DC huffman table 2 before"},
+        {"scan with an AC table never defined", scanning('\x12'), "AC huffman table 2 before"},
     };
     for (const Case& c : cases) {
         std::string error;

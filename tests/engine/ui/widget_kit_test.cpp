@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_kit.h"
 #include "ui_fixture.h"
@@ -93,15 +94,21 @@ TEST_P(WidgetKitShapes, TheSafeAreaKeepsClearOfTheNotch) {
     Screen::SetSafeArea(safe);
     Object* area = kit::SafeArea(kit::Canvas("Canvas", kReference));
     Object* corner = kit::Node("Corner", area, Box::Pinned({1, 1}, {0, 0}, {100, 100}));
+    // A dim of a screen in the safe area covers the notch's strips too.
+    Object* dim = kit::Fill("Dim", kit::Fill("Screen", area));
+    dim->AddComponent<ScreenCover>();
+    const engine::Rect whole{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
     Step();
     ExpectRect(ScreenRectOf(area), safe, "safe area");
     EXPECT_NEAR(ScreenRectOf(corner).YMax(), safe.YMax(), 0.01f) << "pinned to the safe area's top";
+    ExpectRect(ScreenRectOf(dim), whole, "dim");
 
     // It follows a safe area that changes while it is up.
     const engine::Rect moved{20, 0, static_cast<float>(shape.width) - 40, static_cast<float>(shape.height)};
     Screen::SetSafeArea(moved);
     Step();
     ExpectRect(ScreenRectOf(area), moved, "moved safe area");
+    ExpectRect(ScreenRectOf(dim), whole, "dim with the moved safe area");
 }
 
 class WidgetKitPresses : public UiTest {

@@ -56,7 +56,7 @@ struct CameraCase {
 
 class CameraShiftTest : public testing::TestWithParam<CameraCase> {};
 
-TEST_P(CameraShiftTest, KeepsTheReferenceWidthVisible) {
+TEST_P(CameraShiftTest, KeepsTheWholeReferenceScreenVisible) {
     float d = 17.08f;
     EXPECT_NEAR(BallMath::CameraForwardShift(d, 640.0f / 1136.0f, GetParam().aspect) / d,
                 GetParam().shiftShare, 0.005f);
@@ -65,7 +65,7 @@ TEST_P(CameraShiftTest, KeepsTheReferenceWidthVisible) {
 INSTANTIATE_TEST_SUITE_P(Screens, CameraShiftTest,
                          testing::Values(CameraCase{"Phone", 1080.0f / 1920.0f, -0.0016f},
                                          CameraCase{"TallPhone", 1125.0f / 2436.0f, -0.22f},
-                                         CameraCase{"Tablet", 1536.0f / 2048.0f, 0.249f}),
+                                         CameraCase{"Tablet", 1536.0f / 2048.0f, 0.0f}),
                          [](const testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
 
 struct TrailCase {

@@ -172,7 +172,7 @@ protected:
     CameraPlacementTest() : BallVornelTest(0, 0, GetParam().screen) {}
 };
 
-TEST_P(CameraPlacementTest, KeepsTheReferenceWidthAtTheOrigin) {
+TEST_P(CameraPlacementTest, KeepsTheWholeReferenceScreenAtTheOrigin) {
     auto* camera = Content().camaraControl.get();
     glm::vec3 start = camera->INIT_POS_PORTRAIT;
     glm::vec3 ball = BallPosition();
@@ -184,7 +184,7 @@ TEST_P(CameraPlacementTest, KeepsTheReferenceWidthAtTheOrigin) {
 INSTANTIATE_TEST_SUITE_P(Screens, CameraPlacementTest,
                          testing::Values(AspectCase{"Phone", {1080, 1920}, 0.0f},
                                          AspectCase{"TallPhone", {1125, 2436}, -0.22f},
-                                         AspectCase{"Tablet", {1536, 2048}, 0.249f}),
+                                         AspectCase{"Tablet", {1536, 2048}, 0.0f}),
                          [](const testing::TestParamInfo<AspectCase>& info) { return info.param.name; });
 
 TEST_F(ScreensTest, TheSafeAreaFitsOnTheFirstFrameAndAfterAChange) {

@@ -287,6 +287,7 @@ TEST(SectionFormatTest, NumbersNoSectionCanBePlayedWithAreRefused) {
         {"circle spin=1e30", false},      {"box vel=0,-infinity", false},
         {"repeat every=1e-30", false},    {"repeat every=1 count=1e9", false},
         {"repeat every=1 count=-1", false}, {"height 1e30", false},
+        {"height 0", false},              {"height -5", false},
         {"box size=20,20 spin=-160", true}, {"repeat every=0.1 count=100", true},
         {"box at=-3.2,27 gravityAt=-100", true},
     };

@@ -60,8 +60,11 @@ private:
     static constexpr float kCell = 0.25f;
     static constexpr int kSide = static_cast<int>(2 * kHalfSpan / kCell);
     static constexpr int kLookAhead = 8;         // cells along the way out that the turn aims at
-    static constexpr float kTurnPerFrame = 2;    // degrees of target a frame: a steady hand
-    static constexpr float kGain = 0.1f;
+    // Degrees of target a frame: a slow, steady hand. Turned faster the maze throws the chain about
+    // and leaves it behind, and fewer balls find the way out.
+    static constexpr float kTurnPerFrame = 0.5f;
+    static constexpr float kShakeTurnPerFrame = 2;
+    static constexpr float kGain = 0.05f;
     static constexpr size_t kFrontShare = 20;  // percent of the balls
     static constexpr int kUnreached = 1 << 30;
     static constexpr int kPatience = 180;  // frames without a ball out before leading otherwise
@@ -105,7 +108,10 @@ private:
         // The signed angle, in the maze's own turning sense, from where that way points now to down.
         const glm::vec3 now = turn * glm::vec3(glm::normalize(wanted), 0);
         const float error = glm::degrees(std::atan2(-now.x, -now.y));
-        const float target = std::clamp(error * kGain, -kTurnPerFrame, kTurnPerFrame);
+        // Once the chain has begun to pour, a quicker hand after a stall shakes its tail loose.
+        const bool pouring = static_cast<int>(maze.BallsList().size()) < maze.BallsCount();
+        const float most = pouring && lead_ != 0 ? kShakeTurnPerFrame : kTurnPerFrame;
+        const float target = std::clamp(error * kGain, -most, most);
         // A drag of one radian turns the target by 90 degrees, weighted by the finger's distance.
         const float weight = 1 + 3 * kRadius * 2;
         finger_ -= target / Rotation::kDegreesPerRadian / weight;
