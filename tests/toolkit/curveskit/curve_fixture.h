@@ -13,7 +13,7 @@
 
 namespace CurvesKit::test {
 
-struct PointSpec {
+struct PointSetup {
     glm::vec3 position;
     std::optional<glm::vec3> left{};   // world position of the left handle
     std::optional<glm::vec3> right{};  // world position of the right handle
@@ -21,15 +21,15 @@ struct PointSpec {
 
 class CurveTest : public engine::test::CoreTest {
 protected:
-    BezierCurve* MakeCurve(const std::vector<PointSpec>& specs, const char* name = "Curve") {
+    BezierCurve* MakeCurve(const std::vector<PointSetup>& setups, const char* name = "Curve") {
         engine::Object* root = engine::Object::Create(name);
         auto* curve = root->AddComponent<BezierCurve>();
-        for (const PointSpec& spec : specs) {
+        for (const PointSetup& setup : setups) {
             engine::Object* o = engine::Object::Create("Point", root);
-            o->transform().SetPosition(spec.position);
+            o->transform().SetPosition(setup.position);
             auto* point = o->AddComponent<BezierPoint>();
-            point->leftTangent = Handle(o, spec.left);
-            point->rightTangent = Handle(o, spec.right);
+            point->leftTangent = Handle(o, setup.left);
+            point->rightTangent = Handle(o, setup.right);
         }
         curve->RefreshPoints();
         return curve;
