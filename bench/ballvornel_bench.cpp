@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -30,10 +31,7 @@ constexpr int kFramesPerCircle = 150;
 
 void BM_BallVornelTiltingFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost();
     ballvornel::UserDataUtil::ResetAll();
     ballvornel::RegisterScenes();
     launcher::PhysicsSettings::Apply(ballvornel::kPhysics);

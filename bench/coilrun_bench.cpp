@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -29,11 +30,7 @@ constexpr int kSweepFrames = 180;
 
 void BM_CoilrunPlayFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(450, 800);
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost(450, 800);
     coilrun::RegisterScenes();
     engine::Runtime rt;
     rt.Start(coilrun::kSceneName);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -45,11 +46,7 @@ int HoopsAhead() {
 
 void BM_SkyhoopEndlessFlight(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(3200, 800);
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost(3200, 800);
     skyhoop::CleanUpStatics();
     skyhoop::RegisterScenes();
     engine::Runtime rt;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -28,10 +29,7 @@ constexpr int kFramesPerTap = 25;
 
 void BM_SwishboltEndlessFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost();
     swishbolt::RegisterScenes();
     engine::Runtime rt;
     rt.Start(swishbolt::kSceneName);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -68,12 +69,7 @@ BENCHMARK(BM_CorridorGeneratorPerLevel)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_PlayFrameWhileSliding(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Random::Seed(4);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(540, 960);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost(540, 960);
     launcher::GameRegistry::Clear();
     engine::SceneList::Add("Boot", [] {});
     tintroll::RegisterScenes();

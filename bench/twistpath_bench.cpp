@@ -20,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bench/frame_stats.h"
+#include "bench/headless_host.h"
 #include "bench/raw_bullet_world.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -232,12 +233,7 @@ private:
 void ResetHeadless() {
     engine::Log::SetEnabled(false);
     engine::Random::Seed(9);
-    engine::Prefs::Use(engine::PrefStore::InMemory());
-    engine::Screen::Reset();
-    engine::Screen::SetWindowSize(540, 960);
-    engine::Input::Reset();
-    engine::SceneList::Clear();
-    engine::Templates::Clear();
+    bench::ResetHeadlessHost(540, 960);
     twistpath::RegisterScenes();
 }
 
