@@ -188,6 +188,7 @@ void Physics3DWorld::OnContactEnded(btPersistentManifold* const& manifold) {
 // ---- the step -----------------------------------------------------------------
 
 void Physics3DWorld::OnFixedStep(float step) {
+    ++step_;
     // Pairs of colliders removed since the last delivery end now, so the step neither sees nor reports
     // them again; their exits follow this step's own callbacks.
     RunQueue();
@@ -476,6 +477,27 @@ Collider* Physics3DWorld::ColliderById(int id) const {
     return slots_[slot].collider;
 }
 
+ContactHookSet Physics3DWorld::HooksOn(Collider& c) {
+    if (c.hooksStep_ == step_) return c.hooksHeard_;
+    ContactHookSet heard = 0;
+    auto add = [&heard](const Object& o) {
+        for (const auto& component : o.Components())
+            if (!component->Destroyed())
+                for (ContactHook hook : {ContactHook::Collision3D, ContactHook::Trigger3D})
+                    if (component->Hears(hook)) heard |= ContactHookBit(hook);
+    };
+    add(c.object());
+    if (const Body* body = c.body_; body && &body->object() != &c.object()) add(body->object());
+    c.hooksHeard_ = heard;
+    c.hooksStep_ = step_;
+    return heard;
+}
+
+bool Physics3DWorld::Heard(Collider& a, Collider& b, bool trigger) {
+    return (HooksOn(a) | HooksOn(b)) &
+           ContactHookBit(trigger ? ContactHook::Trigger3D : ContactHook::Collision3D);
+}
+
 void Physics3DWorld::CollectContacts() {
     tracker_.BeginStep();
     events_.clear();
@@ -485,6 +507,7 @@ void Physics3DWorld::CollectContacts() {
         int idA = -1, idB = -1;
         Collider* a = nullptr;
         Collider* b = nullptr;
+        bool trigger = false;
         ContactTracker::Pair* pair = nullptr;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& point = manifold->getContactPoint(k);
@@ -494,9 +517,12 @@ void Physics3DWorld::CollectContacts() {
                 a = ColliderById(idA);
                 b = ColliderById(idB);
                 pair = nullptr;
+                if (a && b && a != b) {
+                    trigger = a->trigger_ || b->trigger_;
+                    if (!Heard(*a, *b, trigger)) a = nullptr;
+                }
             }
             if (!a || !b || a == b) continue;
-            bool trigger = a->trigger_ || b->trigger_;
             if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             if (!pair) pair = &tracker_.Touch(a->id_, a, b->id_, b, trigger);
             if (trigger) continue;
@@ -533,7 +559,8 @@ void Physics3DWorld::SweepTriggers() {
             world_->convexSweepTest(static_cast<const btConvexShape*>(c->shape_.get()), from * local,
                                     to * local, sweep);
             for (Collider* trigger : sweep.hits)
-                if (trigger->IsInWorld()) tracker_.Touch(c->id_, c, trigger->id_, trigger, true);
+                if (trigger->IsInWorld() && Heard(*c, *trigger, true))
+                    tracker_.Touch(c->id_, c, trigger->id_, trigger, true);
         }
     }
 }
@@ -568,9 +595,11 @@ void Physics3DWorld::Deliver(const ContactEvent& e, bool toA) {
     else if (self.body_)
         bodyObject = &self.body_->object();
     receivers_.clear();
+    const ContactHook kind = e.trigger ? ContactHook::Trigger3D : ContactHook::Collision3D;
     auto gather = [&](Object* o) {
         if (!o || !o->ActiveInHierarchy() || o->IsDestroyRequested()) return;
-        for (auto& c : o->Components()) receivers_.push_back(c.get());
+        for (auto& c : o->Components())
+            if (c->Hears(kind)) receivers_.push_back(c.get());
     };
     gather(&self.object());
     if (bodyObject != &self.object()) gather(bodyObject);
