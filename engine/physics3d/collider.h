@@ -9,7 +9,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/contact_hooks.h"
 #include "engine/physics3d/physics_material.h"
 #include "engine/physics3d/proxy_info.h"
 
@@ -75,9 +74,6 @@ private:
     glm::quat syncedRotation_{1, 0, 0, 0};
     bool jumpNext_ = false;
     bool queryMoved_ = false;  // alone: moved to its transform for a query since the last step
-    // The contact hooks of the components on its object and its body's object, as of a step.
-    ContactHookSet hooksHeard_ = 0;
-    std::uint64_t hooksStep_ = 0;
 };
 
 }  // namespace engine

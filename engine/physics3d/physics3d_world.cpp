@@ -188,7 +188,6 @@ void Physics3DWorld::OnContactEnded(btPersistentManifold* const& manifold) {
 // ---- the step -----------------------------------------------------------------
 
 void Physics3DWorld::OnFixedStep(float step) {
-    ++step_;
     // Pairs of colliders removed since the last delivery end now, so the step neither sees nor reports
     // them again; their exits follow this step's own callbacks.
     RunQueue();
@@ -477,23 +476,13 @@ Collider* Physics3DWorld::ColliderById(int id) const {
     return slots_[slot].collider;
 }
 
-ContactHookSet Physics3DWorld::HooksOn(Collider& c) {
-    if (c.hooksStep_ == step_) return c.hooksHeard_;
-    ContactHookSet heard = 0;
-    auto add = [&heard](const Object& o) {
-        for (const auto& component : o.Components())
-            if (!component->Destroyed())
-                for (ContactHook hook : {ContactHook::Collision3D, ContactHook::Trigger3D})
-                    if (component->Hears(hook)) heard |= ContactHookBit(hook);
-    };
-    add(c.object());
-    if (const Body* body = c.body_; body && &body->object() != &c.object()) add(body->object());
-    c.hooksHeard_ = heard;
-    c.hooksStep_ = step_;
+ContactHookSet Physics3DWorld::HooksOn(const Collider& c) {
+    ContactHookSet heard = c.object().ContactHooks();
+    if (const Body* body = c.body_) heard |= body->object().ContactHooks();
     return heard;
 }
 
-bool Physics3DWorld::Heard(Collider& a, Collider& b, bool trigger) {
+bool Physics3DWorld::Heard(const Collider& a, const Collider& b, bool trigger) {
     return (HooksOn(a) | HooksOn(b)) &
            ContactHookBit(trigger ? ContactHook::Trigger3D : ContactHook::Collision3D);
 }

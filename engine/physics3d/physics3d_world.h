@@ -190,10 +190,10 @@ private:
     bool CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,
                      unsigned layerMask, QueryTriggers triggers, RaycastHit* hit);
     Collider* ColliderById(int id) const;
-    // The contact hooks the components of the collider's object and its body's object have, worked out
-    // once a step: pairs that nobody hears are neither tracked nor handed out.
-    ContactHookSet HooksOn(Collider& collider);
-    bool Heard(Collider& a, Collider& b, bool trigger);
+    // The contact hooks of the components on the collider's object and its body's object: pairs that
+    // nobody hears are neither tracked nor handed out.
+    static ContactHookSet HooksOn(const Collider& collider);
+    static bool Heard(const Collider& a, const Collider& b, bool trigger);
     glm::vec3 VelocityOf(const Collider& collider) const;
 
     // Tags every new contact point with the ids of its two colliders and their combined material.
@@ -229,7 +229,6 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<RemovedCollider> removed_;
 
-    std::uint64_t step_ = 0;
     std::vector<btPersistentManifold*> touching_;  // each one's m_companionIdA is its index + 1
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
