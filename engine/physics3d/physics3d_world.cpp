@@ -296,7 +296,8 @@ void Physics3DWorld::SyncBodies(float step) {
             info.reach = BodyReach(rb, info, step);
             body->preStepVelocity_ = ToGlm(rb.getLinearVelocity());
             info.stepStart = ToGlm(rb.getWorldTransform().getOrigin());
-            body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
+            // Read only by the trigger sweep of continuous bodies.
+            if (body->continuous_) body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
             if (body->dampingStep_ != step) body->ApplyDamping(step);
         }
     }
