@@ -121,6 +121,7 @@ public:
         engine::Physics3DWorld& engineWorld = engine::Physics3DWorld::Current();
         btDiscreteDynamicsWorld& source = engineWorld.bullet();
         raw_.world.setGravity(source.getGravity());
+        raw_.world.setForceUpdateAllAabbs(source.getForceUpdateAllAabbs());
         mazeAt_ = MazePose(maze);
         const btTransform toMaze = mazeAt_.inverse();
         const engine::PhysicsMaterial* ballMaterial = nullptr;
