@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -245,33 +246,68 @@ std::vector<Side> HexSides() {
 
 // --- The cases. ---
 
+std::vector<Draw> Then(std::initializer_list<std::vector<Draw>> parts) {
+    std::vector<Draw> all;
+    for (const std::vector<Draw>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 // Level 8.0: three rings of six sectors, cleaned. Cells 1-6 on the inner ring (sector 0 straight up,
-// clockwise), 7-12 and 13-18 further out, the outside 19. The corridor leaves the centre through
-// cell 1 and winds out through 14; cells 6, 12, 13 and 18 are off it.
+// clockwise), 7-12 and 13-18 further out, the outside 19. Fourteen vertices are asked for, the centre
+// at least 11 from the exit. The corridor kept leaves the centre through cell 1 and winds out
+// through 14; cells 6, 12, 13 and 18 are off it.
 TEST(MazeCommandsTest, PolarSubLevel) {
-    const std::vector<Draw> script = {
-        {0, 2, 0},   // clean
-        {7, 20, 7},  // start candidate, unused without a dead end
-        {0, 1, 0},   // centre: {1}
-        {0, 3, 2},   // 1: {2, 6, 7} -> 7
-        {0, 3, 0},   // 7: {8, 12, 13} -> 8
-        {0, 3, 0},   // 8: {2, 9, 14} -> 2
-        {0, 1, 0},   // 2: {3}
-        {0, 2, 1},   // 3: {4, 9} -> 9
-        {0, 2, 0},   // 9: {10, 15} -> 10
-        {0, 3, 0},   // 10: {4, 11, 16} -> 4
-        {0, 1, 0},   // 4: {5}
-        {0, 2, 1},   // 5: {6, 11} -> 11
-        {0, 2, 1},   // 11: {12, 17} -> 17
-        {0, 3, 0},   // 17: {16, 18, out} -> 16
-        {0, 2, 0},   // 16: {15, out} -> 15
-        {0, 2, 0},   // 15: {14, out} -> 14
-        {0, 2, 1},   // 14: {13, out} -> out
-    };
+    const Draw start = {7, 20, 7};  // the start candidate, unused without a dead end
+    const std::vector<Draw> script = Then({
+        {{0, 2, 0}},  // clean
+        // Round the inner ring and out through 17: the centre only 10 from the exit, tried again.
+        {start,
+         {0, 1, 0},   // centre: {1}
+         {0, 3, 0},   // 1: {2, 6, 7} -> 2
+         {0, 2, 0},   // 2: {3, 8} -> 3
+         {0, 2, 0},   // 3: {4, 9} -> 4
+         {0, 2, 0},   // 4: {5, 10} -> 5
+         {0, 2, 0},   // 5: {6, 11} -> 6
+         {0, 1, 0},   // 6: {12}
+         {0, 3, 1},   // 12: {7, 11, 18} -> 11
+         {0, 2, 1},   // 11: {10, 17} -> 17
+         {0, 3, 2}},  // 17: {16, 18, out} -> out
+        // Round the middle ring and out through 15: far enough, but 13 vertices: ask one fewer.
+        {start,
+         {0, 1, 0},   // centre: {1}
+         {0, 3, 2},   // 1: {2, 6, 7} -> 7
+         {0, 3, 0},   // 7: {8, 12, 13} -> 8
+         {0, 3, 1},   // 8: {2, 9, 14} -> 9
+         {0, 3, 1},   // 9: {3, 10, 15} -> 10
+         {0, 3, 1},   // 10: {4, 11, 16} -> 11
+         {0, 3, 1},   // 11: {5, 12, 17} -> 12
+         {0, 2, 1},   // 12: {6, 18} -> 18
+         {0, 3, 1},   // 18: {13, 17, out} -> 17
+         {0, 2, 0},   // 17: {16, out} -> 16
+         {0, 2, 0},   // 16: {15, out} -> 15
+         {0, 2, 1}},  // 15: {14, out} -> out
+        {start,
+         {0, 1, 0},   // centre: {1}
+         {0, 3, 2},   // 1: {2, 6, 7} -> 7
+         {0, 3, 0},   // 7: {8, 12, 13} -> 8
+         {0, 3, 0},   // 8: {2, 9, 14} -> 2
+         {0, 1, 0},   // 2: {3}
+         {0, 2, 1},   // 3: {4, 9} -> 9
+         {0, 2, 0},   // 9: {10, 15} -> 10
+         {0, 3, 0},   // 10: {4, 11, 16} -> 4
+         {0, 1, 0},   // 4: {5}
+         {0, 2, 1},   // 5: {6, 11} -> 11
+         {0, 2, 1},   // 11: {12, 17} -> 17
+         {0, 3, 0},   // 17: {16, 18, out} -> 16
+         {0, 2, 0},   // 16: {15, out} -> 15
+         {0, 2, 0},   // 15: {14, out} -> 14
+         {0, 2, 1}},  // 14: {13, out} -> out
+    });
     const Generated g = Generate(8, 0, script);
     EXPECT_EQ(g.ranges, RangesOf(script));
     EXPECT_EQ(g.layout.search.path,
               (std::vector<int>{19, 14, 15, 16, 17, 11, 5, 4, 10, 9, 3, 2, 8, 7, 1, 0}));
+    EXPECT_EQ(g.layout.search.required, 13);
     EXPECT_EQ(
         Text(g.layout),
         // The centre circle where no corridor leaves it, then the rim where none comes out.
@@ -298,49 +334,67 @@ struct GridCase {
     float extraLength;  // added to every segment's piece
 };
 
-// Square 11.0 uncleaned, with a dead end: from (6, 0) up the left column and along row 2 into the
-// centre, out through (2, 5), round the top right, down the right side and out at the bottom of (8, 7).
-// Cells: row 0 is 1-9, row 2 19-27, row 3 28-30 and 31-33, ..., row 8 64-72; the corners are barred.
+// Square 11.0 uncleaned, with a dead end; the centre must stand 20 or more from the exit. The
+// corridor kept runs from (6, 0) up the left column and along row 2 into the centre, out through
+// (2, 5), round the top right, down the right side and out at the bottom of (8, 7). Cells: row 0 is
+// 1-9, row 2 19-27, row 3 28-30 and 31-33, ..., row 8 64-72; the corners are barred.
 GridCase SquareCase() {
+    const Draw start = {37, 74, 46};  // (6, 0)
+    const std::vector<Draw> upTheLeft = {
+        {0, 4, 0},  // 46: {40, 47, 55, out}
+        {0, 3, 0},  // 40: {34, 41, out}
+        {0, 3, 0},  // 34: {28, 35, out}
+        {0, 3, 0},  // 28: {19, 29, out}
+    };
+    const std::vector<Draw> toTheRightSide = {
+        {0, 3, 1},  // 19: {10, 20, out} -> 20
+        {0, 3, 1},  // 20: {11, 21, 29} -> 21
+        {0, 3, 1},  // 21: {12, 22, 30} -> 22
+        {0, 3, 0},  // 22: {0, 13, 23} -> centre
+        {0, 1, 0},  // centre: {24}
+        {0, 3, 0},  // 24: {15, 23, 25} -> 15
+        {0, 3, 0},  // 15: {6, 14, 16} -> 6
+        {0, 3, 1},  // 6: {5, 7, out} -> 7
+        {0, 3, 0},  // 7: {8, 16, out} -> 8
+        {0, 2, 0},  // 8: {17, out} (9 is a corner)
+        {0, 3, 0},  // 17: {16, 18, 26} -> 16
+        {0, 1, 0},  // 16: {25}
+        {0, 2, 0},  // 25: {26, 31}
+        {0, 2, 0},  // 26: {27, 32}
+        {0, 3, 1},  // 27: {18, 33, out} -> 33
+        {0, 3, 0},  // 33: {32, 39, out}
+        {0, 2, 0},  // 32: {31, 38}
+        {0, 1, 0},  // 31: {37}
+        {0, 2, 0},  // 37: {38, 43}
+        {0, 2, 0},  // 38: {39, 44}
+        {0, 2, 0},  // 39: {45, out}
+    };
     return {"square 11.0",
             11,
-            {
-                {0, 2, 1},     // clean: no
-                {0, 2, 0},     // dead end: yes
-                {37, 74, 46},  // start (6, 0)
-                {0, 4, 0},     // 46: {40, 47, 55, out}
-                {0, 3, 0},     // 40: {34, 41, out}
-                {0, 3, 0},     // 34: {28, 35, out}
-                {0, 3, 0},     // 28: {19, 29, out}
-                {0, 3, 1},     // 19: {10, 20, out} -> 20
-                {0, 3, 1},     // 20: {11, 21, 29} -> 21
-                {0, 3, 1},     // 21: {12, 22, 30} -> 22
-                {0, 3, 0},     // 22: {0, 13, 23} -> centre
-                {0, 1, 0},     // centre: {24}
-                {0, 3, 0},     // 24: {15, 23, 25} -> 15
-                {0, 3, 0},     // 15: {6, 14, 16} -> 6
-                {0, 3, 1},     // 6: {5, 7, out} -> 7
-                {0, 3, 0},     // 7: {8, 16, out} -> 8
-                {0, 2, 0},     // 8: {17, out} (9 is a corner)
-                {0, 3, 0},     // 17: {16, 18, 26} -> 16
-                {0, 1, 0},     // 16: {25}
-                {0, 2, 0},     // 25: {26, 31}
-                {0, 2, 0},     // 26: {27, 32}
-                {0, 3, 1},     // 27: {18, 33, out} -> 33
-                {0, 3, 0},     // 33: {32, 39, out}
-                {0, 2, 0},     // 32: {31, 38}
-                {0, 1, 0},     // 31: {37}
-                {0, 2, 0},     // 37: {38, 43}
-                {0, 2, 0},     // 38: {39, 44}
-                {0, 2, 0},     // 39: {45, out}
-                {0, 3, 0},     // 45: {44, 54, out}
-                {0, 2, 0},     // 44: {43, 53}
-                {0, 1, 0},     // 43: {52}
-                {0, 3, 1},     // 52: {51, 53, 61} -> 53
-                {0, 2, 1},     // 53: {54, 62} -> 62
-                {0, 3, 2},     // 62: {61, 63, 71} -> 71
-                {0, 2, 1},     // 71: {70, out} -> out
-            },
+            Then({
+                {{0, 2, 1}, {0, 2, 0}},  // clean: no; dead end: yes
+                // Up to (1, 0) and out beside the barred corner: the centre is not on the path.
+                {start},
+                upTheLeft,
+                {{0, 3, 0}, {0, 2, 1}},  // 19 -> 10; 10: {11, out} -> out
+                // Out at (6, 8): the centre 19 from the exit, tried again.
+                {start},
+                upTheLeft,
+                toTheRightSide,
+                {{0, 3, 1}, {0, 3, 2}},  // 45 -> 54 -> out
+                {start},
+                upTheLeft,
+                toTheRightSide,
+                {
+                    {0, 3, 0},  // 45: {44, 54, out}
+                    {0, 2, 0},  // 44: {43, 53}
+                    {0, 1, 0},  // 43: {52}
+                    {0, 3, 1},  // 52: {51, 53, 61} -> 53
+                    {0, 2, 1},  // 53: {54, 62} -> 62
+                    {0, 3, 2},  // 62: {61, 63, 71} -> 71
+                    {0, 2, 1},  // 71: {70, out} -> out
+                },
+            }),
             {73, 71, 62, 53, 52, 43, 44, 45, 39, 38, 37, 31, 32, 33, 27, 26, 25,
              16, 17, 8,  7,  6,  15, 24, 0,  22, 21, 20, 19, 28, 34, 40, 46},
             false,
@@ -348,49 +402,58 @@ GridCase SquareCase() {
             0.4f};
 }
 
-// Triangle 12.0 cleaned, never a dead end: from the centre out through (4, 5), left along row 3, up
-// to row 2 and across it, down the right side to the bottom row and out under (8, 4). Cells: row 0
-// is 1, row 1 2-4, ..., row 4 17-20 and 21-24, row 5 25-28 and 29-32, row 6 33-36 and 37-40, row 7
-// 41-55, row 8 56-72.
+// Triangle 12.0 cleaned, never a dead end; more than 30 vertices are asked for. The corridor kept
+// leaves the centre through (4, 5), runs left along row 3, up to row 2 and across it, down the right
+// side to the bottom row and out under (8, 4). Cells: row 0 is 1, row 1 2-4, ..., row 4 17-20 and
+// 21-24, row 5 25-28 and 29-32, row 6 33-36 and 37-40, row 7 41-55, row 8 56-72.
 GridCase TriangleCase() {
+    const Draw start = {37, 74, 40};  // unused
+    const std::vector<Draw> toTheBottomRow = {
+        {0, 2, 1},  // centre: {20, 21} -> 21
+        {0, 2, 0},  // 21: {14, 22} -> 14
+        {0, 2, 0},  // 14: {13, 15} -> 13
+        {0, 2, 1},  // 13: {7, 12} -> 12
+        {0, 2, 0},  // 12: {11, 20} -> 11
+        {0, 2, 0},  // 11: {5, 10} -> 5
+        {0, 2, 0},  // 5: {6, out} -> 6
+        {0, 2, 1},  // 6: {2, 7} -> 7
+        {0, 1, 0},  // 7: {8}
+        {0, 2, 1},  // 8: {4, 9} -> 9
+        {0, 2, 0},  // 9: {15, out} -> 15
+        {0, 1, 0},  // 15: {16}
+        {0, 2, 0},  // 16: {23, out} -> 23
+        {0, 2, 0},  // 23: {22, 24} -> 22
+        {0, 1, 0},  // 22: {29}
+        {0, 1, 0},  // 29: {30}
+        {0, 2, 0},  // 30: {31, 37} -> 31
+        {0, 2, 1},  // 31: {24, 32} -> 32
+        {0, 2, 0},  // 32: {39, out} -> 39
+        {0, 2, 0},  // 39: {38, 40} -> 38
+        {0, 2, 1},  // 38: {37, 52} -> 52
+        {0, 2, 0},  // 52: {51, 53} -> 51
+        {0, 2, 1},  // 51: {50, 67} -> 67
+        {0, 2, 0},  // 67: {66, 68} -> 66
+        {0, 2, 0},  // 66: {65, out} -> 65
+        {0, 2, 1},  // 65: {49, 64} -> 64
+        {0, 2, 0},  // 64: {63, out} -> 63
+        {0, 2, 1},  // 63: {47, 62} -> 62
+    };
     return {"triangle 12.0",
             12,
-            {
-                {0, 2, 1},     // clean coin, unused
-                {0, 2, 0},     // o: clean
-                {37, 74, 40},  // start candidate, unused
-                {0, 2, 1},     // centre: {20, 21} -> 21
-                {0, 2, 0},     // 21: {14, 22} -> 14
-                {0, 2, 0},     // 14: {13, 15} -> 13
-                {0, 2, 1},     // 13: {7, 12} -> 12
-                {0, 2, 0},     // 12: {11, 20} -> 11
-                {0, 2, 0},     // 11: {5, 10} -> 5
-                {0, 2, 0},     // 5: {6, out} -> 6
-                {0, 2, 1},     // 6: {2, 7} -> 7
-                {0, 1, 0},     // 7: {8}
-                {0, 2, 1},     // 8: {4, 9} -> 9
-                {0, 2, 0},     // 9: {15, out} -> 15
-                {0, 1, 0},     // 15: {16}
-                {0, 2, 0},     // 16: {23, out} -> 23
-                {0, 2, 0},     // 23: {22, 24} -> 22
-                {0, 1, 0},     // 22: {29}
-                {0, 1, 0},     // 29: {30}
-                {0, 2, 0},     // 30: {31, 37} -> 31
-                {0, 2, 1},     // 31: {24, 32} -> 32
-                {0, 2, 0},     // 32: {39, out} -> 39
-                {0, 2, 0},     // 39: {38, 40} -> 38
-                {0, 2, 1},     // 38: {37, 52} -> 52
-                {0, 2, 0},     // 52: {51, 53} -> 51
-                {0, 2, 1},     // 51: {50, 67} -> 67
-                {0, 2, 0},     // 67: {66, 68} -> 66
-                {0, 2, 0},     // 66: {65, out} -> 65
-                {0, 2, 1},     // 65: {49, 64} -> 64
-                {0, 2, 0},     // 64: {63, out} -> 63
-                {0, 2, 1},     // 63: {47, 62} -> 62
-                {0, 2, 0},     // 62: {61, out} -> 61
-                {0, 2, 1},     // 61: {45, 60} -> 60
-                {0, 2, 1},     // 60: {59, out} -> out
-            },
+            Then({
+                {{0, 2, 1}, {0, 2, 0}},  // clean coin, unused; o: clean
+                // Out under (8, 6): thirty vertices, tried again.
+                {start},
+                toTheBottomRow,
+                {{0, 2, 1}},  // 62: {61, out} -> out
+                {start},
+                toTheBottomRow,
+                {
+                    {0, 2, 0},  // 62: {61, out} -> 61
+                    {0, 2, 1},  // 61: {45, 60} -> 60
+                    {0, 2, 1},  // 60: {59, out} -> out
+                },
+            }),
             {73, 60, 61, 62, 63, 64, 65, 66, 67, 51, 52, 38, 39, 32, 31, 30,
              29, 22, 23, 16, 15, 9,  8,  7,  6,  5,  11, 12, 13, 14, 21, 0},
             true,
@@ -398,38 +461,61 @@ GridCase TriangleCase() {
             0.4f};
 }
 
-// Hex 25.0 uncleaned, always with a dead end: from (1, 0) down to row 2 and along it into the centre,
-// out below through (6, 4), right and down to the bottom row, along it to the left and up the left
-// side to leave beside (5, 0). Cells: row 0 is 1-5, row 1 6-11, row 2 12-18, row 3 19-21 and 22-24,
-// row 4 25-27 and 28-30, row 5 31-33 and 34-36, row 6 37-43, row 7 44-49, row 8 50-54.
+// Hex 25.0 uncleaned, always with a dead end; more than 20 vertices are asked for, the centre at
+// least 12 from the exit. The corridor kept runs from (1, 0) down to row 2 and along it into the
+// centre, out below through (6, 4), right and down to the bottom row, along it to the left and up the
+// left side to leave beside (5, 0). Cells: row 0 is 1-5, row 1 6-11, row 2 12-18, row 3 19-21 and
+// 22-24, row 4 25-27 and 28-30, row 5 31-33 and 34-36, row 6 37-43, row 7 44-49, row 8 50-54.
 GridCase HexCase() {
+    const std::vector<Draw> roundTheBottom = {
+        {0, 1, 0},  // centre: {41}
+        {0, 5, 2},  // 41: {34, 40, 42, 47, 48} -> 42
+        {0, 5, 2},  // 42: {34, 35, 43, 48, 49} -> 43
+        {0, 4, 2},  // 43: {35, 36, 49, out} -> 49
+        {0, 3, 1},  // 49: {48, 54, out} -> 54
+        {0, 3, 1},  // 54: {48, 53, out} -> 53
+        {0, 4, 2},  // 53: {47, 48, 52, out} -> 52
+        {0, 4, 2},  // 52: {46, 47, 51, out} -> 51
+        {0, 4, 2},  // 51: {45, 46, 50, out} -> 50
+        {0, 3, 0},  // 50: {44, 45, out} -> 44
+    };
     return {"hex 25.0",
             25,
-            {
-                {0, 2, 1},   // dead-end coin, unused
-                {0, 2, 1},   // clean: no
-                {1, 55, 6},  // start (1, 0)
-                {0, 5, 3},   // 6: {1, 7, 12, 13, out} -> 13
-                {0, 5, 2},   // 13: {7, 12, 14, 20, 21} -> 14
-                {0, 4, 2},   // 14: {7, 8, 15, 21} -> 15
-                {0, 3, 2},   // 15: {8, 9, 16} -> 16
-                {0, 5, 0},   // 16: {0, 9, 10, 17, 22} -> centre
-                {0, 1, 0},   // centre: {41}
-                {0, 5, 2},   // 41: {34, 40, 42, 47, 48} -> 42
-                {0, 5, 2},   // 42: {34, 35, 43, 48, 49} -> 43
-                {0, 4, 2},   // 43: {35, 36, 49, out} -> 49
-                {0, 3, 1},   // 49: {48, 54, out} -> 54
-                {0, 3, 1},   // 54: {48, 53, out} -> 53
-                {0, 4, 2},   // 53: {47, 48, 52, out} -> 52
-                {0, 4, 2},   // 52: {46, 47, 51, out} -> 51
-                {0, 4, 2},   // 51: {45, 46, 50, out} -> 50
-                {0, 3, 0},   // 50: {44, 45, out} -> 44
-                {0, 4, 2},   // 44: {37, 38, 45, out} -> 45
-                {0, 3, 0},   // 45: {38, 39, 46} -> 38
-                {0, 4, 2},   // 38: {32, 33, 37, 39} -> 37
-                {0, 3, 0},   // 37: {31, 32, out} -> 31
-                {0, 4, 3},   // 31: {25, 26, 32, out} -> out
-            },
+            Then({
+                {{0, 2, 1}, {0, 2, 1}},  // dead-end coin, unused; clean: no
+                // From (0, 0) straight out: the centre is not on the path.
+                {{1, 55, 1}, {0, 4, 3}},  // 1: {2, 6, 7, out} -> out
+                // Along the top row from (0, 0), back along row 1 into the centre and out beside
+                // (7, 0): the centre only 11 from the exit, tried again.
+                {{1, 55, 1},
+                 {0, 4, 0},
+                 {0, 4, 0},
+                 {0, 4, 0},
+                 {0, 4, 0},   // 1, 2, 3, 4: on along the row
+                 {0, 3, 1},   // 5: {10, 11, out} -> 11
+                 {0, 4, 2},   // 11: {10, 17, 18, out} -> 18
+                 {0, 4, 0},   // 18: {17, 23, 24, out} -> 17
+                 {0, 4, 0},   // 17: {10, 16, 22, 23} -> 10
+                 {0, 2, 0},   // 10: {9, 16} -> 9
+                 {0, 3, 2},   // 9: {8, 15, 16} -> 16
+                 {0, 3, 0}},  // 16: {0, 15, 22} -> centre
+                roundTheBottom,
+                {{0, 4, 3}},  // 44: {37, 38, 45, out} -> out
+                {{1, 55, 6},  // start (1, 0)
+                 {0, 5, 3},   // 6: {1, 7, 12, 13, out} -> 13
+                 {0, 5, 2},   // 13: {7, 12, 14, 20, 21} -> 14
+                 {0, 4, 2},   // 14: {7, 8, 15, 21} -> 15
+                 {0, 3, 2},   // 15: {8, 9, 16} -> 16
+                 {0, 5, 0}},  // 16: {0, 9, 10, 17, 22} -> centre
+                roundTheBottom,
+                {
+                    {0, 4, 2},  // 44: {37, 38, 45, out} -> 45
+                    {0, 3, 0},  // 45: {38, 39, 46} -> 38
+                    {0, 4, 2},  // 38: {32, 33, 37, 39} -> 37
+                    {0, 3, 0},  // 37: {31, 32, out} -> 31
+                    {0, 4, 3},  // 31: {25, 26, 32, out} -> out
+                },
+            }),
             {55, 31, 37, 38, 45, 44, 50, 51, 52, 53, 54, 49, 43, 42, 41, 0, 16, 15, 14, 13, 6},
             false,
             HexSides(),
