@@ -258,6 +258,19 @@ std::vector<Draw> Then(std::initializer_list<std::vector<Draw>> parts) {
 // through 14; cells 6, 12, 13 and 18 are off it.
 TEST(MazeCommandsTest, PolarSubLevel) {
     const Draw start = {7, 20, 7};  // the start candidate, unused without a dead end
+    const std::vector<Draw> roundTheMiddleRing = {
+        {0, 1, 0},  // centre: {1}
+        {0, 3, 2},  // 1: {2, 6, 7} -> 7
+        {0, 3, 0},  // 7: {8, 12, 13} -> 8
+        {0, 3, 1},  // 8: {2, 9, 14} -> 9
+        {0, 3, 1},  // 9: {3, 10, 15} -> 10
+        {0, 3, 1},  // 10: {4, 11, 16} -> 11
+        {0, 3, 1},  // 11: {5, 12, 17} -> 12
+        {0, 2, 1},  // 12: {6, 18} -> 18
+        {0, 3, 1},  // 18: {13, 17, out} -> 17
+        {0, 2, 0},  // 17: {16, out} -> 16
+        {0, 2, 0},  // 16: {15, out} -> 15
+    };
     const std::vector<Draw> script = Then({
         {{0, 2, 0}},  // clean
         // Round the inner ring and out through 17: the centre only 10 from the exit, tried again.
@@ -273,19 +286,9 @@ TEST(MazeCommandsTest, PolarSubLevel) {
          {0, 2, 1},   // 11: {10, 17} -> 17
          {0, 3, 2}},  // 17: {16, 18, out} -> out
         // Round the middle ring and out through 15: far enough, but 13 vertices: ask one fewer.
-        {start,
-         {0, 1, 0},   // centre: {1}
-         {0, 3, 2},   // 1: {2, 6, 7} -> 7
-         {0, 3, 0},   // 7: {8, 12, 13} -> 8
-         {0, 3, 1},   // 8: {2, 9, 14} -> 9
-         {0, 3, 1},   // 9: {3, 10, 15} -> 10
-         {0, 3, 1},   // 10: {4, 11, 16} -> 11
-         {0, 3, 1},   // 11: {5, 12, 17} -> 12
-         {0, 2, 1},   // 12: {6, 18} -> 18
-         {0, 3, 1},   // 18: {13, 17, out} -> 17
-         {0, 2, 0},   // 17: {16, out} -> 16
-         {0, 2, 0},   // 16: {15, out} -> 15
-         {0, 2, 1}},  // 15: {14, out} -> out
+        {start},
+        roundTheMiddleRing,
+        {{0, 2, 1}},  // 15: {14, out} -> out
         {start,
          {0, 1, 0},   // centre: {1}
          {0, 3, 2},   // 1: {2, 6, 7} -> 7
@@ -322,6 +325,14 @@ TEST(MazeCommandsTest, PolarSubLevel) {
     // Sixty-degree arcs are six chords, the one across 0 two arcs of five; radials one piece each.
     EXPECT_EQ(g.layout.pieces.size(), 5u * 6 + (10 + 4 * 6) + (10 + 3 * 6) + 10);
     for (const WallPiece& piece : g.layout.pieces) EXPECT_FLOAT_EQ(piece.depth, 0.8f);
+
+    // On level 9.0, the same grid, a first corridor of exactly the fourteen vertices asked is kept.
+    const std::vector<Draw> exact =
+        Then({{{0, 2, 0}, start}, roundTheMiddleRing, {{0, 2, 0}, {0, 2, 1}}});  // 15 -> 14 -> out
+    const Generated nine = Generate(9, 0, exact);
+    EXPECT_EQ(nine.ranges, RangesOf(exact));
+    EXPECT_EQ(nine.layout.search.path, (std::vector<int>{19, 14, 15, 16, 17, 18, 12, 11, 10, 9, 8, 7, 1, 0}));
+    EXPECT_EQ(nine.layout.search.required, 14);
 }
 
 struct GridCase {

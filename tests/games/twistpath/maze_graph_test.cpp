@@ -33,6 +33,20 @@ TEST(MazeGraphTest, SearchDrawsFromTheUnusedNeighboursInIncreasingOrder) {
     EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 2}, {0, 1}, {0, 1}}));
 }
 
+TEST(MazeGraphTest, AFailedPickLeavesTheOthersInIncreasingOrder) {
+    // 0 - 1 and 0 - 2 dead ends, 0 - 3 - 4 (outside).
+    CellGraph graph(5);
+    for (int v : {1, 2, 3}) graph.Join(0, v);
+    graph.Join(3, 4);
+    ScriptedDraws draws({0, 1, 0});  // 1 of {1, 2, 3}, then 3 of {2, 3}
+    MazeGraph maze(draws);
+    std::vector<bool> used(5, false);
+    std::vector<int> path;
+    maze.dfs(0, graph, used, path);
+    EXPECT_EQ(path, (std::vector<int>{4, 3, 0}));
+    EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}}));
+}
+
 TEST(MazeGraphTest, PolarWithoutDeadEndLeavesTheCentreStraightUp) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
         SeededDraws draws;
