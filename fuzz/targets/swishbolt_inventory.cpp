@@ -32,7 +32,7 @@ bool IsSkin(const std::string& id) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using swishbolt::InventoryManager;
-    static engine::Runtime& world = [] -> engine::Runtime& {
+    static engine::Runtime& world = []() -> engine::Runtime& {
         fuzz::QuietEngine();
         // As the game builds it: the skins are given before the manager's create hook reads the store.
         engine::SceneList::Add(kScene, [] {
