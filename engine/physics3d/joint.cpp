@@ -14,6 +14,13 @@ void Joint::SetConnectedBody(Body* body) {
     connected_ = body;
     hasConnected_ = body != nullptr;
     needsConfigure_ = true;
+    broken_ = false;
+}
+
+void Joint::Break(Physics3DWorld& world, Body& own, Body* connected) {
+    broken_ = true;
+    world.RigidBodyOf(own).activate(true);
+    if (connected) world.RigidBodyOf(*connected).activate(true);
 }
 
 void Joint::SetAnchor(const glm::vec3& anchor) {

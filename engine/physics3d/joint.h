@@ -16,8 +16,10 @@ class Joint : public Component {
 public:
     Body* ConnectedBody() const { return connected_.get(); }
     // A connected body that is switched off, pooled or destroyed makes the joint stop acting; setting a
-    // body again re-arms it. Null connects to the world.
+    // body again re-arms it, and mends a joint that broke. Null connects to the world.
     void SetConnectedBody(Body* body);
+    // Broke under its load (see the joint's own break setting) and no longer acts.
+    bool Broken() const { return broken_; }
     // In the local space of the own body's object (scaled with it).
     const glm::vec3& Anchor() const { return anchor_; }
     void SetAnchor(const glm::vec3& anchor);
@@ -40,6 +42,9 @@ protected:
     // Called when an end leaves the world or the joint is switched off.
     virtual void Disarm(Physics3DWorld& /*world*/) {}
 
+    // Lets go for good, waking both ends: what it held falls free.
+    void Break(Physics3DWorld& world, Body& own, Body* connected);
+
     glm::vec3 WorldAnchor(const Body& own) const;
     glm::vec3 WorldConnectedAnchor(const Body* connected) const;
 
@@ -52,6 +57,7 @@ private:
     glm::vec3 connectedAnchor_{0};
     bool autoConfigure_ = true;
     bool enableCollision_ = false;
+    bool broken_ = false;
 
     // World bookkeeping, owned by Physics3DWorld.
     Physics3DWorld* world_ = nullptr;

@@ -41,19 +41,30 @@ void SpringJoint::SetMaxDistance(float distance) {
 void SpringJoint::SetTolerance(float tolerance) {
     if (NonNegative(tolerance, "tolerance")) tolerance_ = tolerance;
 }
+void SpringJoint::SetBreakDistance(float distance) {
+    if (distance >= 0 && !std::isnan(distance)) {
+        breakDistance_ = distance;
+        return;
+    }
+    Log::Error("SpringJoint break distance must be zero or more; ignored");
+}
 
 void SpringJoint::Act(Physics3DWorld& world, float step, Body& own, Body* connected) {
     btRigidBody& a = world.RigidBodyOf(own);
     btRigidBody* b = connected ? &world.RigidBodyOf(*connected) : nullptr;
     float inverseA = a.getInvMass();
     float inverseB = b ? b->getInvMass() : 0.0f;
-    if (inverseA + inverseB <= 0) return;
+    if (inverseA + inverseB <= 0 || Broken()) return;
     if (!a.isActive() && !(b && b->isActive())) return;  // both asleep: nothing moves them apart
 
     btVector3 pa = bullet::ToBt(WorldAnchor(own));
     btVector3 pb = bullet::ToBt(WorldConnectedAnchor(connected));
     btVector3 d = pb - pa;
     float length = d.length();
+    if (length > breakDistance_) {
+        Break(world, own, connected);
+        return;
+    }
     float low = std::max(0.0f, minDistance_ - tolerance_);
     float high = std::max(maxDistance_, minDistance_) + tolerance_;
     float excess = length > high ? length - high : length < low ? length - low : 0.0f;

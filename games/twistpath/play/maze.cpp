@@ -169,14 +169,18 @@ void Maze::ScoreExits() {
     std::vector<engine::Ref<TwistpathBall>>& inside = inside_;
     inside.clear();
     bool anyLeft = false;
-    for (auto& ref : ballsList_) {
-        TwistpathBall* ball = ref.get();
+    for (size_t i = 0; i < ballsList_.size(); ++i) {
+        TwistpathBall* ball = ballsList_[i].get();
         if (!ball) continue;
         if (ball->transform().Position().y > line) {
-            inside.push_back(ref);
+            inside.push_back(ballsList_[i]);
             continue;
         }
         anyLeft = true;
+        // The list keeps the chain's order, so a neighbour still chained to it stands next to it.
+        ball->LeaveChain();
+        if (TwistpathBall* before = i > 0 ? ballsList_[i - 1].get() : nullptr) before->LetGoOf(*ball);
+        if (TwistpathBall* after = i + 1 < ballsList_.size() ? ballsList_[i + 1].get() : nullptr) after->LetGoOf(*ball);
         if (levels) levels->AddScore(Scoring::BallOut(level, layout_.ballsCnt));
         if (popups) popups->AddIncrement(level);
         if (pool) ball->transform().SetParent(&pool->transform());

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics3d/body.h"
+#include "engine/physics3d/spring_joint.h"
 #include "engine/render/renderer.h"
 
 namespace twistpath {
@@ -17,6 +18,16 @@ void TwistpathBall::Init() {
 void TwistpathBall::SetColor(engine::Color color) {
     if (auto* renderer = object().GetComponentInChildren<engine::Renderer>(true))
         renderer->Overrides().SetColor("_Color", color);
+}
+
+void TwistpathBall::LeaveChain() {
+    if (auto* joint = object().GetComponent<engine::SpringJoint>()) joint->SetEnabled(false);
+}
+
+void TwistpathBall::LetGoOf(const TwistpathBall& gone) {
+    auto* joint = object().GetComponent<engine::SpringJoint>();
+    if (joint && joint->ConnectedBody() && joint->ConnectedBody() == gone.object().GetComponent<engine::Body>())
+        joint->SetEnabled(false);
 }
 
 void TwistpathBall::ForceRemove() {

@@ -54,6 +54,7 @@ Object* BuildBall() {
     joint->SetAutoConfigureConnectedAnchor(false);
     joint->SetMinDistance(0);
     joint->SetMaxDistance(BallTuning::kMaxDistance);
+    joint->SetBreakDistance(BallTuning::kBreakDistance);
     joint->SetEnableCollision(true);
     o->AddComponent<TwistpathBall>();
     return o;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -63,11 +64,13 @@ private:
     // Degrees of target a frame: a slow, steady hand. Turned faster the maze throws the chain about
     // and leaves it behind, and fewer balls find the way out.
     static constexpr float kTurnPerFrame = 0.5f;
-    static constexpr float kShakeTurnPerFrame = 2;
     static constexpr float kGain = 0.05f;
     static constexpr size_t kFrontShare = 20;  // percent of the balls
     static constexpr int kUnreached = 1 << 30;
-    static constexpr int kPatience = 180;  // frames without a ball out before leading otherwise
+    static constexpr int kPatience = 180;  // frames without progress before leading otherwise
+    static constexpr int kWallReach = 2;   // cells from a resting ball to the free space beside it
+    static constexpr float kRock = 45;     // degrees either side of the aim while stalled
+    static constexpr int kRockFrames = 60;  // frames on each side
 
     glm::vec2 FingerPoint() const {
         const float h = static_cast<float>(engine::Screen::Height());
@@ -88,15 +91,25 @@ private:
                 const glm::vec2 at{local.x, local.y};
                 places.emplace_back(DistanceAt(at), at);
             }
-        // Stalled: lead with another part of the chain, the whole of it, then its tail.
-        if (places.size() < lastCount_) {
-            lastCount_ = places.size();
+        std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Stalled: lead with another part of the chain, the whole of it, then its tail. A ball out, or the
+        // front or the middle of the chain nearer the way out than ever, is progress; the balls over the
+        // rim are falling, not leading.
+        const auto lead = std::find_if(places.begin(), places.end(), [](const auto& p) { return p.first > 0; });
+        const int front = lead == places.end() ? kUnreached : lead->first;
+        const int middle = places.empty() ? kUnreached : places[places.size() / 2].first;
+        const size_t count = maze.BallsList().size();
+        if (count < lastCount_ || front < bestFront_ || middle < bestMiddle_) {
+            if (count < lastCount_) bestFront_ = bestMiddle_ = kUnreached;
+            lastCount_ = count;
+            bestFront_ = std::min(bestFront_, front);
+            bestMiddle_ = std::min(bestMiddle_, middle);
             stalled_ = 0;
         } else if (++stalled_ > kPatience) {
             stalled_ = 0;
             lead_ = (lead_ + 1) % 3;
+            bestFront_ = bestMiddle_ = kUnreached;
         }
-        std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         while (!places.empty() && places.back().first >= kUnreached) places.pop_back();
         const size_t share = std::max<size_t>(1, places.size() * kFrontShare / 100);
         size_t from = 0, to = places.size();
@@ -107,11 +120,12 @@ private:
         if (glm::length(wanted) < 1e-3f) return;
         // The signed angle, in the maze's own turning sense, from where that way points now to down.
         const glm::vec3 now = turn * glm::vec3(glm::normalize(wanted), 0);
-        const float error = glm::degrees(std::atan2(-now.x, -now.y));
-        // Once the chain has begun to pour, a quicker hand after a stall shakes its tail loose.
-        const bool pouring = static_cast<int>(maze.BallsList().size()) < maze.BallsCount();
-        const float most = pouring && lead_ != 0 ? kShakeTurnPerFrame : kTurnPerFrame;
-        const float target = std::clamp(error * kGain, -most, most);
+        float error = glm::degrees(std::atan2(-now.x, -now.y));
+        // Stalled, the hand rocks the maze either side of that: a chain draped over a wall's end, or
+        // balls wedged in a corner, come loose.
+        ++frames_;
+        if (lead_ != 0) error += (frames_ / kRockFrames) % 2 ? kRock : -kRock;
+        const float target = std::clamp(error * kGain, -kTurnPerFrame, kTurnPerFrame);
         // A drag of one radian turns the target by 90 degrees, weighted by the finger's distance.
         const float weight = 1 + 3 * kRadius * 2;
         finger_ -= target / Rotation::kDegreesPerRadian / weight;
@@ -124,6 +138,7 @@ private:
         const int level = levels ? levels->GetLevel() : 0;
         if (&maze == learnt_ && level == learntLevel_) return;
         lastCount_ = SIZE_MAX;
+        bestFront_ = bestMiddle_ = kUnreached;
         stalled_ = lead_ = 0;
         learnt_ = &maze;
         learntLevel_ = level;
@@ -168,10 +183,33 @@ private:
         }
     }
 
+    // The cell a ball stands in, or for a ball that rests against a wall (its cell is one the wall's
+    // reach blocks), the nearest free cell beside it that leads out.
+    glm::ivec2 CellOf(glm::vec2 local) const {
+        const glm::ivec2 at{Index(local.x), Index(local.y)};
+        for (int ring = 0; ring <= kWallReach; ++ring) {
+            glm::ivec2 best = at;
+            int bestDistance = kUnreached;
+            for (int dy = -ring; dy <= ring; ++dy)
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                    const int x = at.x + dx, y = at.y + dy;
+                    if (x < 0 || y < 0 || x >= kSide || y >= kSide) continue;
+                    if (distance_[y * kSide + x] < bestDistance) {
+                        bestDistance = distance_[y * kSide + x];
+                        best = {x, y};
+                    }
+                }
+            if (bestDistance < kUnreached) return best;
+        }
+        return at;
+    }
+
     // Unit direction, in the maze's frame, from a place toward a point a little further along the
     // shortest way out; none where the place has no way out.
     glm::vec2 WayOut(glm::vec2 local) const {
-        int x = Index(local.x), y = Index(local.y);
+        const glm::ivec2 cell = CellOf(local);
+        int x = cell.x, y = cell.y;
         const glm::vec2 start = Centre(x, y);
         for (int k = 0; k < kLookAhead; ++k) {
             int best = distance_[y * kSide + x], bx = x, by = y;
@@ -193,7 +231,10 @@ private:
         return glm::length(d) > 1e-4f ? glm::normalize(d) : glm::vec2(0);
     }
 
-    int DistanceAt(glm::vec2 local) const { return distance_[Index(local.y) * kSide + Index(local.x)]; }
+    int DistanceAt(glm::vec2 local) const {
+        const glm::ivec2 cell = CellOf(local);
+        return distance_[cell.y * kSide + cell.x];
+    }
 
     static int Index(float v) {
         return std::clamp(static_cast<int>(std::floor((v + kHalfSpan) / kCell)), 0, kSide - 1);
@@ -207,8 +248,11 @@ private:
     std::vector<int> distance_;
     float finger_ = 0;  // radians, clockwise from straight up
     size_t lastCount_ = SIZE_MAX;
+    int bestFront_ = kUnreached;
+    int bestMiddle_ = kUnreached;
     int stalled_ = 0;
     int lead_ = 0;  // 0 the front of the chain, 1 all of it, 2 its tail
+    int frames_ = 0;
     bool down_ = false;
 };
 
