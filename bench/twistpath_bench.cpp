@@ -199,7 +199,7 @@ public:
                                                       std::sqrt(ballMaterial->bounciness));
         }
         for (const engine::SpringJoint* joint : engine::FindObjectsOfType<engine::SpringJoint>()) {
-            if (!joint->IsActiveAndEnabled()) continue;
+            if (!joint->IsActiveAndEnabled() || joint->Broken()) continue;
             const engine::Body* own = joint->object().GetComponent<engine::Body>();
             const engine::Body* other = joint->ConnectedBody();
             if (!own || !own->IsInWorld() || !other || !other->IsInWorld()) continue;
@@ -215,7 +215,8 @@ public:
             }
             springs_.push_back({a, b, joint->Spring(), joint->Damper(),
                                 std::max(0.0f, joint->MinDistance() - joint->Tolerance()),
-                                std::max(joint->MaxDistance(), joint->MinDistance()) + joint->Tolerance()});
+                                std::max(joint->MaxDistance(), joint->MinDistance()) + joint->Tolerance(),
+                                joint->BreakDistance()});
         }
     }
     ~RawMaze() {
@@ -261,7 +262,13 @@ public:
             info.reach = engine::BodyReach(*b, info, step);
             info.stepStart = ToGlm(b->getWorldTransform().getOrigin());
         }
-        for (const Spring& s : springs_) Pull(s, step);
+        // A ball below the exit line leaves the chain, as the game's maze makes it.
+        const float exit = mazeAt.getOrigin().y() - twistpath::Transition::kExitDrop;
+        for (Spring& s : springs_) {
+            s.broken = s.broken || s.a->getCenterOfMassPosition().y() < exit ||
+                       s.b->getCenterOfMassPosition().y() < exit;
+            Pull(s, step);
+        }
         raw_.dispatcher.BeginStep(step);
         raw_.world.stepSimulation(step, 0, step);
         raw_.world.FinishSweeps();
@@ -276,7 +283,8 @@ private:
     struct Spring {
         btRigidBody* a;
         btRigidBody* b;
-        float stiffness, damping, low, high;
+        float stiffness, damping, low, high, breakAt;
+        bool broken = false;
     };
 
     void Fail(const std::string& why) { failure_ = "the raw world cannot copy the scene: " + why; }
@@ -300,12 +308,18 @@ private:
 
     // As the engine's spring joint between two centres: the force before the step, within the
     // stiffness and damping an explicit step integrates stably.
-    static void Pull(const Spring& s, float step) {
+    static void Pull(Spring& s, float step) {
         btRigidBody& a = *s.a;
         btRigidBody& b = *s.b;
-        if (!a.isActive() && !b.isActive()) return;
+        if (s.broken || (!a.isActive() && !b.isActive())) return;
         const btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
         const float length = d.length();
+        if (length > s.breakAt) {
+            s.broken = true;
+            a.activate(true);
+            b.activate(true);
+            return;
+        }
         const float excess = length > s.high ? length - s.high : length < s.low ? length - s.low : 0.0f;
         if (excess == 0) return;
         const btVector3 direction = length > 1e-6f ? d / length : btVector3(0, 1, 0);
