@@ -1,9 +1,9 @@
 // Twistpath's costs. Layouts: every sub-level of levels 1 to 300 built from its seed, timed per level.
 // Play: the scene at a 500-ball level, turned by a player who watches the maze while the chain pours
-// out; each frame is timed whole and its physics steps apart, beside the same maze and chain, taken as
-// they stand when the timing starts, stepped on Bullet alone, following the scene's maze angle step by
-// step. Arrivals: the worst frame of entering a 500-ball
-// level, of each change of maze in it, and of NEXT into the next one.
+// out; each frame is timed whole and its physics steps apart, beside the scene's whole 3D world (every
+// maze's walls, the keepers, every ball and spring) copied as it stands when the timing starts and
+// stepped on Bullet alone, following the scene's maze step by step. Arrivals: the worst frame of entering a
+// 500-ball level, of each change of maze in it, and of NEXT into the next one.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,10 +31,13 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/bullet_convert.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/depth_guard.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/physics3d_world.h"
 #include "engine/physics3d/proxy_info.h"
 #include "engine/physics3d/reach.h"
+#include "engine/physics3d/spring_joint.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
@@ -43,12 +48,9 @@
 #include "engine/ui/click_button.h"
 #include "games/twistpath/layout/level_layout.h"
 #include "games/twistpath/play/maze.h"
-#include "games/twistpath/play/maze_part.h"
 #include "games/twistpath/play/twistpath_ball.h"
-#include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/rules/stored_records.h"
-#include "games/twistpath/scene/templates.h"
-#include "games/twistpath/scene/world_build.h"
+#include "games/twistpath/rules/transition.h"
 #include "games/twistpath/twistpath.h"
 #include "tests/games/twistpath/sight_pilot.h"
 
@@ -57,7 +59,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using bench::Median;
 using engine::bullet::ToGlm;
-using twistpath::templates::BallTuning;
 
 constexpr int kLevel = 106;  // 500 balls
 constexpr float kFrame = 1.0f / 60.0f;
@@ -108,85 +109,159 @@ public:
     }
 };
 
-// The scene's maze and chain straight on Bullet: the walls as kinematic boxes that follow the angle
-// given each step and push the balls, the springs applied by hand, with the contact rules the engine
-// gives them.
+// The scene's 3D world copied onto Bullet alone as it stands: every collision object with its shape,
+// pose, velocities, damping, sleeping, gravity and filter; the shapes under the maze turned with it, swept
+// over each step as the engine moves them; the chain's springs applied by hand as the engine's joints do;
+// the engine's contact rules (reaching contacts, balls kept out of boxes). The engine averages two
+// colliders' friction and bounciness where Bullet multiplies them: with one material on every ball, the
+// copies carry coefficients whose products are those averages.
 class RawMaze {
 public:
-    // The maze's walls at the angle it stands at, its balls where they are and as they move.
-    explicit RawMaze(const twistpath::Maze& maze) : angle_(maze.CurrentRotation()) {
-        const twistpath::LevelLayout& layout = maze.Layout();
-        for (const twistpath::WallPiece& p : layout.pieces)
-            AddWall({p.position.x, p.position.y, 0},
-                    glm::angleAxis(glm::radians(p.rotation), glm::vec3(0, 0, 1)),
-                    {p.length, p.depth, twistpath::MazePart::kThickness});
-        const float keeper = twistpath::kKeeperThickness;
-        const float keeperZ = twistpath::MazePart::kThickness / 2 + keeper / 2;
-        for (float z : {-keeperZ, keeperZ}) AddWall({0, 0, z}, glm::quat(1, 0, 0, 0), {40, 40, keeper});
-        const btTransform turned(btQuaternion(btVector3(0, 0, 1), glm::radians(angle_)), btVector3(0, 0, 0));
-        for (size_t i = 0; i < raw_.walls.size(); ++i) raw_.walls[i]->setWorldTransform(turned * raw_.local[i]);
-        const float scale = twistpath::BallRules::BallScale(twistpath::BallRules::BlobSide(layout.ballsCnt));
-        radius_ = BallTuning::kRadius * scale;
-        raw_.sphere = std::make_unique<btSphereShape>(radius_);
-        btVector3 inertia;
-        raw_.sphere->calculateLocalInertia(BallTuning::kMass, inertia);
-        // Relative to the maze's centre, which the raw world puts at its origin.
-        const glm::vec3 centre = maze.transform().Position();
-        for (const auto& ref : maze.BallsList()) {
-            const twistpath::TwistpathBall* ball = ref.get();
-            if (!ball) continue;
-            btRigidBody::btRigidBodyConstructionInfo info(BallTuning::kMass, nullptr, raw_.sphere.get(),
-                                                          inertia);
-            info.m_startWorldTransform.setOrigin(engine::bullet::ToBt(ball->transform().Position() - centre));
-            info.m_linearDamping = 0;
-            auto body = std::make_unique<btRigidBody>(info);
-            if (const auto* moving = ball->object().GetComponent<engine::Body>())
-                body->setLinearVelocity(engine::bullet::ToBt(moving->Velocity()));
-            body->setFriction(BallTuning::kFriction);
-            body->setRestitution(BallTuning::kBounciness);
-            raw_.world.addRigidBody(body.get());
-            raw_.balls.push_back(std::move(body));
+    explicit RawMaze(const twistpath::Maze& maze) {
+        engine::Physics3DWorld& engineWorld = engine::Physics3DWorld::Current();
+        btDiscreteDynamicsWorld& source = engineWorld.bullet();
+        raw_.world.setGravity(source.getGravity());
+        raw_.world.setForceUpdateAllAabbs(source.getForceUpdateAllAabbs());
+        mazeAt_ = MazePose(maze);
+        const btTransform toMaze = mazeAt_.inverse();
+        const engine::PhysicsMaterial* ballMaterial = nullptr;
+        std::unordered_map<const btCollisionObject*, btRigidBody*> copies;
+        for (int i = 0; i < source.getNumCollisionObjects(); ++i) {
+            const btCollisionObject* from = source.getCollisionObjectArray()[i];
+            const auto* info = static_cast<const engine::ProxyInfo*>(from->getUserPointer());
+            const btRigidBody* body = btRigidBody::upcast(from);
+            const engine::Collider* collider = info ? ColliderOf(*info) : nullptr;
+            if (!body || !collider || from->getNumObjectsWithoutCollision() > 0) {
+                Fail("an object it cannot copy");
+                return;
+            }
+            const bool dynamic = !from->isStaticOrKinematicObject();
+            if (dynamic) {
+                if (ballMaterial && !SameMaterial(*ballMaterial, collider->Material())) {
+                    Fail("bodies of different materials");
+                    return;
+                }
+                ballMaterial = &collider->Material();
+            }
+            std::unique_ptr<btCollisionShape> shape = CopyShape(*from->getCollisionShape());
+            if (!shape) {
+                Fail("a shape that is neither a sphere nor a box");
+                return;
+            }
+            btRigidBody::btRigidBodyConstructionInfo made(body->getInvMass() > 0 ? 1 / body->getInvMass() : 0,
+                                                          nullptr, shape.get(), body->getLocalInertia());
+            made.m_startWorldTransform = from->getWorldTransform();
+            auto copy = std::make_unique<btRigidBody>(made);
+            copy->setCollisionFlags(from->getCollisionFlags() &
+                                    ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+            copy->setFlags(body->getFlags());
+            copy->setLinearVelocity(body->getLinearVelocity());
+            copy->setAngularVelocity(body->getAngularVelocity());
+            copy->setDamping(body->getLinearDamping(), body->getAngularDamping());
+            copy->setSleepingThresholds(body->getLinearSleepingThreshold(),
+                                        body->getAngularSleepingThreshold());
+            copy->setLinearFactor(body->getLinearFactor());
+            copy->setAngularFactor(body->getAngularFactor());
+            copy->setCcdMotionThreshold(body->getCcdMotionThreshold());
+            copy->setCcdSweptSphereRadius(body->getCcdSweptSphereRadius());
+            const btBroadphaseProxy* proxy = from->getBroadphaseHandle();
+            raw_.world.addRigidBody(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+            copy->setGravity(body->getGravity());
+            copy->forceActivationState(from->getActivationState());
+            copy->setDeactivationTime(from->getDeactivationTime());
+            materials_.push_back(&collider->Material());
+            facts_.push_back(std::make_unique<engine::ProxyInfo>(*info));
+            facts_.back()->body = nullptr;
+            facts_.back()->collider = nullptr;
+            copy->setUserPointer(facts_.back().get());
+            copies[from] = copy.get();
+            if (dynamic) {
+                balls_.push_back(copy.get());
+            } else if (collider->transform().IsChildOf(&maze.transform())) {
+                turning_.push_back({copy.get(), toMaze * from->getWorldTransform()});
+            }
+            shapes_.push_back(std::move(shape));
+            objects_.push_back(std::move(copy));
         }
-        ballInfo_.resize(raw_.balls.size());
-        for (size_t i = 0; i < raw_.balls.size(); ++i) {
-            engine::TakeShapeFacts(ballInfo_[i], *raw_.sphere, gContactBreakingThreshold);
-            ballInfo_[i].innerRadius = radius_;
-            raw_.balls[i]->setUserPointer(&ballInfo_[i]);
-            balls_.push_back(raw_.balls[i].get());
+        if (!ballMaterial || ballMaterial->friction <= 0 || ballMaterial->bounciness <= 0) {
+            Fail("no balls, or balls without friction or bounce");
+            return;
         }
-        wallInfo_.resize(raw_.walls.size());
-        for (size_t i = 0; i < raw_.walls.size(); ++i) {
-            engine::TakeShapeFacts(wallInfo_[i], *raw_.shapes[i], gContactBreakingThreshold);
-            raw_.walls[i]->setUserPointer(&wallInfo_[i]);
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            const engine::PhysicsMaterial& own = *materials_[i];
+            const bool dynamic = !objects_[i]->isStaticOrKinematicObject();
+            // Ball with ball: sqrt(b) * sqrt(b) = b; ball with wall: sqrt(b) * avg(b, w) / sqrt(b).
+            objects_[i]->setFriction(dynamic ? std::sqrt(own.friction)
+                                             : (ballMaterial->friction + own.friction) / 2 /
+                                                   std::sqrt(ballMaterial->friction));
+            objects_[i]->setRestitution(dynamic ? std::sqrt(own.bounciness)
+                                                : (ballMaterial->bounciness + own.bounciness) / 2 /
+                                                      std::sqrt(ballMaterial->bounciness));
+        }
+        for (const engine::SpringJoint* joint : engine::FindObjectsOfType<engine::SpringJoint>()) {
+            if (!joint->IsActiveAndEnabled()) continue;
+            const engine::Body* own = joint->object().GetComponent<engine::Body>();
+            const engine::Body* other = joint->ConnectedBody();
+            if (!own || !own->IsInWorld() || !other || !other->IsInWorld()) continue;
+            if (joint->Anchor() != glm::vec3(0) || joint->ConnectedAnchor() != glm::vec3(0)) {
+                Fail("a spring off the balls' centres");
+                return;
+            }
+            btRigidBody* a = copies[&engineWorld.RigidBodyOf(const_cast<engine::Body&>(*own))];
+            btRigidBody* b = copies[&engineWorld.RigidBodyOf(const_cast<engine::Body&>(*other))];
+            if (!a || !b) {
+                Fail("a spring to a body out of the world");
+                return;
+            }
+            springs_.push_back({a, b, joint->Spring(), joint->Damper(),
+                                std::max(0.0f, joint->MinDistance() - joint->Tolerance()),
+                                std::max(joint->MaxDistance(), joint->MinDistance()) + joint->Tolerance()});
         }
     }
-    __attribute__((noinline)) void Step(float degrees, float step) {
-        const bool turned = degrees != angle_;
-        angle_ = degrees;
-        const btTransform at(btQuaternion(btVector3(0, 0, 1), glm::radians(degrees)), btVector3(0, 0, 0));
-        for (size_t i = 0; i < raw_.walls.size(); ++i) {
-            engine::ProxyInfo& info = wallInfo_[i];
-            info.reachBefore = std::exchange(info.reach, 0.0f);
-            info.movedByWrite = turned;
-            if (!turned) continue;
-            // Swept over the step from where it stands to its place at the new angle.
-            btRigidBody& wall = *raw_.walls[i];
-            const btTransform from = wall.getWorldTransform();
-            const btTransform to = at * raw_.local[i];
-            info.motionTurn = ToGlm(to.getRotation() * from.getRotation().inverse());
-            info.motionShift = ToGlm(to.getOrigin()) - info.motionTurn * ToGlm(from.getOrigin());
-            info.reach = engine::SweepReach(info, ToGlm(from.getOrigin()), ToGlm(to.getOrigin()), info.motionTurn);
-            raw_.world.Sweep(wall, to, true);
+    ~RawMaze() {
+        for (auto& o : objects_) raw_.world.removeRigidBody(o.get());
+    }
+    RawMaze(const RawMaze&) = delete;
+    RawMaze& operator=(const RawMaze&) = delete;
+
+    // Its balls below a height.
+    int BallsBelow(float y) const {
+        return static_cast<int>(std::count_if(balls_.begin(), balls_.end(), [y](const btRigidBody* b) {
+            return b->getWorldTransform().getOrigin().y() < y;
+        }));
+    }
+    // Why the scene could not be copied, or empty.
+    const std::string& Failure() const { return failure_; }
+
+    static btTransform MazePose(const twistpath::Maze& maze) {
+        return engine::bullet::ToBt(maze.transform().Position(), maze.transform().Rotation());
+    }
+
+    __attribute__((noinline)) void Step(const btTransform& mazeAt, float step) {
+        const bool turned = !(mazeAt == mazeAt_);
+        mazeAt_ = mazeAt;
+        for (auto& fact : facts_) fact->reachBefore = std::exchange(fact->reach, 0.0f);
+        for (auto& fact : facts_) fact->movedByWrite = false;
+        if (turned)
+            for (const Turning& t : turning_) {
+                // Swept over the step from where it stands to its place in the turned maze.
+                engine::ProxyInfo& info = *static_cast<engine::ProxyInfo*>(t.wall->getUserPointer());
+                const btTransform from = t.wall->getWorldTransform();
+                const btTransform to = mazeAt * t.local;
+                info.movedByWrite = true;
+                info.motionTurn = ToGlm(to.getRotation() * from.getRotation().inverse());
+                info.motionShift = ToGlm(to.getOrigin()) - info.motionTurn * ToGlm(from.getOrigin());
+                info.reach =
+                    engine::SweepReach(info, ToGlm(from.getOrigin()), ToGlm(to.getOrigin()), info.motionTurn);
+                t.wall->activate(true);
+                raw_.world.Sweep(*t.wall, to, true);
+            }
+        for (btRigidBody* b : balls_) {
+            engine::ProxyInfo& info = *static_cast<engine::ProxyInfo*>(b->getUserPointer());
+            info.reach = engine::BodyReach(*b, info, step);
+            info.stepStart = ToGlm(b->getWorldTransform().getOrigin());
         }
-        for (size_t i = 0; i < raw_.balls.size(); ++i) {
-            btRigidBody& b = *raw_.balls[i];
-            b.setLinearVelocity(b.getLinearVelocity() / (1 + BallTuning::kDrag * step));
-            if (turned) b.activate();
-            engine::ProxyInfo& info = ballInfo_[i];
-            info.reachBefore = std::exchange(info.reach, engine::BodyReach(b, info, step));
-            info.stepStart = ToGlm(b.getWorldTransform().getOrigin());
-        }
-        for (size_t i = 0; i + 1 < raw_.balls.size(); ++i) Spring(*raw_.balls[i], *raw_.balls[i + 1]);
+        for (const Spring& s : springs_) Pull(s, step);
         raw_.dispatcher.BeginStep(step);
         raw_.world.stepSimulation(step, 0, step);
         raw_.world.FinishSweeps();
@@ -194,39 +269,68 @@ public:
     }
 
 private:
-    void AddWall(glm::vec3 position, glm::quat rotation, glm::vec3 size) {
-        auto shape = std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
-        auto body =
-            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape.get()));
-        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        body->setActivationState(DISABLE_DEACTIVATION);
-        raw_.local.push_back(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                                         btVector3(position.x, position.y, position.z)));
-        body->setWorldTransform(raw_.local.back());
-        raw_.world.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
-                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        raw_.shapes.push_back(std::move(shape));
-        raw_.walls.push_back(std::move(body));
+    struct Turning {
+        btRigidBody* wall;
+        btTransform local;  // in the maze
+    };
+    struct Spring {
+        btRigidBody* a;
+        btRigidBody* b;
+        float stiffness, damping, low, high;
+    };
+
+    void Fail(const std::string& why) { failure_ = "the raw world cannot copy the scene: " + why; }
+
+    static const engine::Collider* ColliderOf(const engine::ProxyInfo& info) {
+        if (info.collider) return info.collider;
+        return info.body ? info.body->object().GetComponentInChildren<engine::Collider>() : nullptr;
     }
-    static void Spring(btRigidBody& a, btRigidBody& b) {
-        const btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
-        const float length = d.length();
-        const float excess = length - BallTuning::kMaxDistance;
-        if (excess <= 0 || length < 1e-6f) return;
-        const btVector3 direction = d / length;
-        const float closing = (b.getLinearVelocity() - a.getLinearVelocity()).dot(direction);
-        const btVector3 force = direction * (BallTuning::kSpring * excess + BallTuning::kDamper * closing);
-        a.applyCentralForce(force);
-        b.applyCentralForce(-force);
-        a.activate();
-        b.activate();
+    static bool SameMaterial(const engine::PhysicsMaterial& a, const engine::PhysicsMaterial& b) {
+        return a.friction == b.friction && a.bounciness == b.bounciness;
+    }
+    static std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+            return std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getRadius());
+        if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        auto copy = std::make_unique<btBoxShape>(box.getHalfExtentsWithMargin());
+        copy->setMargin(box.getMargin());
+        return copy;
     }
 
+    // As the engine's spring joint between two centres: the force before the step, within the
+    // stiffness and damping an explicit step integrates stably.
+    static void Pull(const Spring& s, float step) {
+        btRigidBody& a = *s.a;
+        btRigidBody& b = *s.b;
+        if (!a.isActive() && !b.isActive()) return;
+        const btVector3 d = b.getCenterOfMassPosition() - a.getCenterOfMassPosition();
+        const float length = d.length();
+        const float excess = length > s.high ? length - s.high : length < s.low ? length - s.low : 0.0f;
+        if (excess == 0) return;
+        const btVector3 direction = length > 1e-6f ? d / length : btVector3(0, 1, 0);
+        const float closing = (b.getLinearVelocity() - a.getLinearVelocity()).dot(direction);
+        const float mass = 1 / (a.getInvMass() + b.getInvMass());
+        const float stiffness = std::min(s.stiffness, 0.25f * mass / (step * step));
+        const float damping = std::min(s.damping, 0.5f * mass / step);
+        const btVector3 force = direction * (stiffness * excess + damping * closing);
+        a.applyCentralForce(force);
+        a.activate(true);
+        b.applyCentralForce(-force);
+        b.activate(true);
+    }
+
+    // Declared first, so the shapes and facts outlive the objects that point at them.
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<engine::ProxyInfo>> facts_;
     RawBulletWorld raw_;
-    std::vector<engine::ProxyInfo> wallInfo_, ballInfo_;
+    std::vector<std::unique_ptr<btRigidBody>> objects_;
+    std::vector<const engine::PhysicsMaterial*> materials_;
     std::vector<btRigidBody*> balls_;
-    float radius_ = 0;
-    float angle_ = 0;
+    std::vector<Turning> turning_;
+    std::vector<Spring> springs_;
+    btTransform mazeAt_;
+    std::string failure_;
 };
 
 // A silent headless world on a phone-sized screen, with the game's scenes and an in-memory store.
@@ -242,7 +346,7 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     engine::Prefs::SetInt(twistpath::StoredRecords::kLevel, kLevel);
 
     std::vector<double> frames, others, physics, raw;
-    double left = 0, poured = 0;
+    double left = 0, poured = 0, out = 0, rawOut = 0;
     for (auto _ : state) {
         engine::Runtime rt;
         rt.System<StepOpens>();
@@ -253,13 +357,18 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
         // Untimed: a player turns the maze until its chain has started to pour out.
         twistpath::test::SightPilot pilot;
         const size_t blob = static_cast<size_t>(maze->BallsCount());
-        for (int f = 0; f < kWarmUpFrames && (maze->IsSpawning() || maze->BallsList().size() + kPouredBeforeTiming > blob);
+        for (int f = 0; f < kWarmUpFrames &&
+                        (maze->IsSpawning() || maze->BallsList().size() + kPouredBeforeTiming > blob);
              ++f) {
             pilot.Touch();
             rt.Step(kFrame);
         }
         const size_t before = maze->BallsList().size();
         RawMaze rawMaze(*maze);
+        if (!rawMaze.Failure().empty()) {
+            state.SkipWithError(rawMaze.Failure().c_str());
+            return;
+        }
         gSteps.steps.clear();
         for (int f = 0; f < kFrames; ++f) {
             pilot.Touch();
@@ -272,10 +381,16 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
             others.push_back(frame - gSteps.frameSteps);
             for (size_t s = stepsBefore; s < gSteps.steps.size(); ++s) {
                 const auto r0 = Clock::now();
-                rawMaze.Step(maze->CurrentRotation(), engine::Time::FixedDeltaTime());
+                rawMaze.Step(RawMaze::MazePose(*maze), engine::Time::FixedDeltaTime());
                 raw.push_back(std::chrono::duration<double, std::milli>(Clock::now() - r0).count());
             }
         }
+        // Both worlds' balls out of the maze, for a check that the raw one does the same work.
+        const float exit = maze->transform().Position().y - twistpath::Transition::kExitDrop;
+        out = 0;
+        for (const engine::Body* body : engine::FindObjectsOfType<engine::Body>())
+            if (body->IsInWorld() && body->transform().Position().y < exit) ++out;
+        rawOut = rawMaze.BallsBelow(exit);
         physics.insert(physics.end(), gSteps.steps.begin(), gSteps.steps.end());
         pilot.Lift();
         left = static_cast<double>(maze->BallsList().size());
@@ -284,6 +399,9 @@ void BM_PlayFrameWithFiveHundredBalls(benchmark::State& state) {
     // Balls of the first maze still in it after the timed frames, and those that left during them.
     state.counters["balls_left"] = left;
     state.counters["balls_poured"] = poured;
+    // Balls below the exit line after the timed frames, in the scene and in the raw world.
+    state.counters["balls_out"] = out;
+    state.counters["raw_balls_out"] = rawOut;
     state.counters["frame_ms"] = Median(frames);
     state.counters["frame_max_ms"] = *std::max_element(frames.begin(), frames.end());
     state.counters["frame_max_at"] =
@@ -332,7 +450,8 @@ void EmptyCurrentMaze() {
         int i = 0;
         for (const auto& ball : maze->BallsList())
             if (ball.get()) {
-                ball->transform().SetPosition({static_cast<float>(i % 25) - 12, below - static_cast<float>(i / 25), 0});
+                ball->transform().SetPosition(
+                    {static_cast<float>(i % 25) - 12, below - static_cast<float>(i / 25), 0});
                 ++i;
             }
         return;

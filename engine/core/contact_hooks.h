@@ -11,10 +11,12 @@ namespace engine {
 class Component;
 struct Collision2D;
 class Collider2D;
+struct Collision;
+class Collider;
 
-enum class ContactHook : std::uint8_t { Collision2D, Trigger2D };
+enum class ContactHook : std::uint8_t { Collision2D, Trigger2D, Collision3D, Trigger3D };
 using ContactHookSet = std::uint8_t;
-inline constexpr ContactHookSet kAllContactHooks = 0b11;
+inline constexpr ContactHookSet kAllContactHooks = 0b1111;
 
 constexpr ContactHookSet ContactHookBit(ContactHook hook) {
     return static_cast<ContactHookSet>(1u << static_cast<int>(hook));
@@ -25,6 +27,8 @@ template <class T>
 constexpr ContactHookSet ContactHooksOf() {
     using Collision = void (Component::*)(const Collision2D&);
     using Trigger = void (Component::*)(Collider2D&);
+    using Collision3 = void (Component::*)(const engine::Collision&);
+    using Trigger3 = void (Component::*)(engine::Collider&);
     ContactHookSet hooks = 0;
     if constexpr (
         !requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>; } ||
@@ -36,6 +40,16 @@ constexpr ContactHookSet ContactHooksOf() {
         !requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; } ||
         !requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; })
         hooks |= ContactHookBit(ContactHook::Trigger2D);
+    if constexpr (
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), Collision3>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionStay), Collision3>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnCollisionExit), Collision3>; })
+        hooks |= ContactHookBit(ContactHook::Collision3D);
+    if constexpr (
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger3>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger3>; } ||
+        !requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger3>; })
+        hooks |= ContactHookBit(ContactHook::Trigger3D);
     return hooks;
 }
 

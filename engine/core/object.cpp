@@ -37,6 +37,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     raw->object_ = this;
     raw->objectLive_ = activeInHierarchy_ && !destroyRequested_;
     components_.push_back(std::move(component));
+    contactHooks_ |= raw->contactHooks_;
     SceneChanges::Note();
     ObjectHost::Current().ComponentAttached(*raw);
 }

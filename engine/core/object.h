@@ -95,6 +95,8 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The contact hooks its components' types have between them.
+    ContactHookSet ContactHooks() const { return contactHooks_; }
 
     // Calls the named method on every component of this object (and, broadcast, of its children).
     void SendMessage(const std::string& method, const std::any& argument = {});
@@ -136,6 +138,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ContactHookSet contactHooks_ = 0;
     const Template* origin_ = nullptr;
 };
 

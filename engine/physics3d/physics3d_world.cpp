@@ -296,7 +296,8 @@ void Physics3DWorld::SyncBodies(float step) {
             info.reach = BodyReach(rb, info, step);
             body->preStepVelocity_ = ToGlm(rb.getLinearVelocity());
             info.stepStart = ToGlm(rb.getWorldTransform().getOrigin());
-            body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
+            // Read only by the trigger sweep of continuous bodies.
+            if (body->continuous_) body->preStepRotation_ = ToGlm(rb.getWorldTransform().getRotation());
             if (body->dampingStep_ != step) body->ApplyDamping(step);
         }
     }
@@ -476,6 +477,17 @@ Collider* Physics3DWorld::ColliderById(int id) const {
     return slots_[slot].collider;
 }
 
+ContactHookSet Physics3DWorld::HooksOn(const Collider& c) {
+    ContactHookSet heard = c.object().ContactHooks();
+    if (const Body* body = c.body_) heard |= body->object().ContactHooks();
+    return heard;
+}
+
+bool Physics3DWorld::Heard(const Collider& a, const Collider& b, bool trigger) {
+    return (HooksOn(a) | HooksOn(b)) &
+           ContactHookBit(trigger ? ContactHook::Trigger3D : ContactHook::Collision3D);
+}
+
 void Physics3DWorld::CollectContacts() {
     tracker_.BeginStep();
     events_.clear();
@@ -485,6 +497,7 @@ void Physics3DWorld::CollectContacts() {
         int idA = -1, idB = -1;
         Collider* a = nullptr;
         Collider* b = nullptr;
+        bool trigger = false;
         ContactTracker::Pair* pair = nullptr;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& point = manifold->getContactPoint(k);
@@ -494,9 +507,12 @@ void Physics3DWorld::CollectContacts() {
                 a = ColliderById(idA);
                 b = ColliderById(idB);
                 pair = nullptr;
+                if (a && b && a != b) {
+                    trigger = a->trigger_ || b->trigger_;
+                    if (!Heard(*a, *b, trigger)) a = nullptr;
+                }
             }
             if (!a || !b || a == b) continue;
-            bool trigger = a->trigger_ || b->trigger_;
             if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             if (!pair) pair = &tracker_.Touch(a->id_, a, b->id_, b, trigger);
             if (trigger) continue;
@@ -533,7 +549,8 @@ void Physics3DWorld::SweepTriggers() {
             world_->convexSweepTest(static_cast<const btConvexShape*>(c->shape_.get()), from * local,
                                     to * local, sweep);
             for (Collider* trigger : sweep.hits)
-                if (trigger->IsInWorld()) tracker_.Touch(c->id_, c, trigger->id_, trigger, true);
+                if (trigger->IsInWorld() && Heard(*c, *trigger, true))
+                    tracker_.Touch(c->id_, c, trigger->id_, trigger, true);
         }
     }
 }
@@ -568,9 +585,11 @@ void Physics3DWorld::Deliver(const ContactEvent& e, bool toA) {
     else if (self.body_)
         bodyObject = &self.body_->object();
     receivers_.clear();
+    const ContactHook kind = e.trigger ? ContactHook::Trigger3D : ContactHook::Collision3D;
     auto gather = [&](Object* o) {
         if (!o || !o->ActiveInHierarchy() || o->IsDestroyRequested()) return;
-        for (auto& c : o->Components()) receivers_.push_back(c.get());
+        for (auto& c : o->Components())
+            if (c->Hears(kind)) receivers_.push_back(c.get());
     };
     gather(&self.object());
     if (bodyObject != &self.object()) gather(bodyObject);

@@ -12,6 +12,10 @@
 // carried by the same moving ancestor (balls under a turning maze): it is teleported with it, keeps its
 // velocity and gets no extra push from that collider. Bodies outside that ancestor are pushed.
 //
+// A pair's contacts are followed only while a component on either collider's object or body's object
+// has hooks of that kind (collision or trigger), and they go only to such components: a listener added
+// while its collider already touches another hears an enter first.
+//
 // Structural changes (enable, disable, create, destroy, trigger flag, kinematic flag) made inside a
 // callback are queued until the step's callbacks end. A collider that leaves the world ends each of its
 // contacts with one exit marked as removed. It is never raised from inside the call that removed it
@@ -39,6 +43,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/contact_hooks.h"
 #include "engine/physics3d/collision.h"
 #include "engine/physics3d/contact_tracker.h"
 #include "engine/physics3d/physics.h"
@@ -185,6 +190,10 @@ private:
     bool CastNearest(const glm::vec3& origin, const glm::vec3& unit, float length, float radius,
                      unsigned layerMask, QueryTriggers triggers, RaycastHit* hit);
     Collider* ColliderById(int id) const;
+    // The contact hooks of the components on the collider's object and its body's object: pairs that
+    // nobody hears are neither tracked nor handed out.
+    static ContactHookSet HooksOn(const Collider& collider);
+    static bool Heard(const Collider& a, const Collider& b, bool trigger);
     glm::vec3 VelocityOf(const Collider& collider) const;
 
     // Tags every new contact point with the ids of its two colliders and their combined material.

@@ -27,8 +27,18 @@ const WorldFrame& ParentFrameCache::Of(const Transform& parent) {
     if (parent_ != &parent) {
         frame_ = FrameOf(parent);
         parent_ = &parent;
+        inverted_ = false;
     }
     return frame_;
+}
+
+const glm::mat4& ParentFrameCache::InverseOf(const Transform& parent) {
+    const WorldFrame& frame = Of(parent);
+    if (!inverted_) {
+        inverse_ = glm::inverse(frame.matrix);
+        inverted_ = true;
+    }
+    return inverse_;
 }
 
 WorldPose PoseOf(const Transform& t) {
@@ -51,8 +61,9 @@ WorldPose WritePose(Transform& t, const glm::vec3& position, const glm::quat& ro
         t.SetLocalRotation(rotation);
         return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
     }
+    const glm::mat4& inverse = cache.InverseOf(*parent);
     const WorldFrame& frame = cache.Of(*parent);
-    t.SetLocalPosition(glm::vec3(glm::inverse(frame.matrix) * glm::vec4(position, 1)));
+    t.SetLocalPosition(glm::vec3(inverse * glm::vec4(position, 1)));
     t.SetLocalRotation(glm::inverse(frame.rotation) * rotation);
     return Compose(frame, t);
 }

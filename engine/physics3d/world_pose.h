@@ -27,11 +27,15 @@ struct WorldFrame {
 class ParentFrameCache {
 public:
     const WorldFrame& Of(const Transform& parent);
+    // The inverse of that frame's matrix, for writing world poses under the parent.
+    const glm::mat4& InverseOf(const Transform& parent);
     void Clear() { parent_ = nullptr; }
 
 private:
     const Transform* parent_ = nullptr;
     WorldFrame frame_;
+    bool inverted_ = false;
+    glm::mat4 inverse_{1};
 };
 
 WorldFrame FrameOf(const Transform& transform);

@@ -41,6 +41,13 @@ void AppInfo::SetStorePagePrefix(std::string prefix) {
 std::string AppInfo::StorePageFor(std::string_view packageId) {
     return State().storePagePrefix + std::string(packageId);
 }
+std::string AppInfo::StoreOrigin() {
+    const std::string& prefix = State().storePagePrefix;
+    const size_t scheme = prefix.find("://");
+    if (scheme == std::string::npos) return prefix;
+    const size_t path = prefix.find_first_of("/?#", scheme + 3);
+    return path == std::string::npos ? prefix : prefix.substr(0, path);
+}
 const std::string& AppInfo::SocialPage() {
     return State().socialPage;
 }

@@ -16,6 +16,8 @@ public:
     static const std::string& StorePagePrefix();
     static void SetStorePagePrefix(std::string prefix);
     static std::string StorePageFor(std::string_view packageId);
+    // "https://host" of the prefix, for store pages on other paths; the whole prefix when it has none.
+    static std::string StoreOrigin();
     static const std::string& SocialPage();
     static void SetSocialPage(std::string url);
     static const std::string& DeveloperId();

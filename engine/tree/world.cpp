@@ -323,6 +323,8 @@ void World::DestroyNow(Component& c) {
     if (it != list.end()) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
+        c.object_->contactHooks_ = 0;
+        for (auto& other : list) c.object_->contactHooks_ |= other->contactHooks_;
     }
 }
 

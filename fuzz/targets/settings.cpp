@@ -11,7 +11,9 @@
 
 #include "app/device_settings.h"
 #include "engine/core/settings.h"
+#include "engine/platform/app_info.h"
 #include "fuzz/support/fuzz_support.h"
+#include "games/coilrun/framework/rate/snake_rate_manager.h"
 #include "launcher/services/data_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,5 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     launcher::DataGame::Url();
     launcher::DataGame::StoreAppPage();
     launcher::DataGame::DeveloperPage();
+    FUZZ_CHECK(engine::AppInfo::StorePagePrefix().starts_with(engine::AppInfo::StoreOrigin()));
+    FUZZ_CHECK(coilrun::RateKit::SnakeRateManager::StorePage().starts_with(engine::AppInfo::StoreOrigin()));
     return 0;
 }

@@ -5,18 +5,6 @@
 #include "engine/platform/app_info.h"
 
 namespace launcher {
-namespace {
-
-// "https://host" of an address, or the whole text when it has no path.
-std::string OriginOf(const std::string& url) {
-    size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    size_t path = url.find_first_of("/?#", scheme + 3);
-    return path == std::string::npos ? url : url.substr(0, path);
-}
-
-}  // namespace
-
 std::string DataGame::Url() {
     // No address is built in: the list is fetched only where a build configures one.
     return engine::Settings::GetString("launcher.list_url", "");
@@ -38,7 +26,7 @@ std::string DataGame::StoreAppPage() {
     return engine::AppInfo::StorePageFor(engine::AppInfo::PackageId());
 }
 std::string DataGame::DeveloperPage() {
-    return OriginOf(engine::AppInfo::StorePagePrefix()) +
+    return engine::AppInfo::StoreOrigin() +
            "/store/apps/developer?id=" + engine::FormEscape(engine::AppInfo::DeveloperId());
 }
 std::string DataGame::SocialPage() {

@@ -104,13 +104,22 @@ std::optional<TileDataGrid> GridBuilder::GenerateTileDataFromCSV(const std::stri
         lines.emplace_back(csv.data() + start, end - start);
         start = end + 1;
     }
-    int width = -1, height = 0;
+    size_t columns = 0, rows = 0;
     for (std::string_view line : lines) {
         if (line.empty()) continue;
-        ++height;
-        if (width < 0) width = static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+        ++rows;
+        if (columns == 0) columns = static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1;
     }
-    if (height == 0) return std::nullopt;
+    if (rows == 0) return std::nullopt;
+    // The tile maps' bound: a larger text would be allocated as its width times its height.
+    constexpr size_t kMaxSide = GridTMXReader::kMaxSide;
+    if (columns > kMaxSide || rows > kMaxSide) {
+        engine::Log::Error("Tile grid text of " + std::to_string(columns) + "x" + std::to_string(rows) +
+                           " is larger than " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
+                           "; not read");
+        return std::nullopt;
+    }
+    const int width = static_cast<int>(columns), height = static_cast<int>(rows);
     TileDataGrid tiles(width, height);
     bool unreadable = false;
     for (int n = 0; n < height; ++n) {

@@ -51,7 +51,8 @@ public:
 
     // Plain comma-separated text, kept beside the level path: 0 is floor (opposite to the tile
     // maps), 2 a gem. The width is the first non-empty line's field count, the height the number of
-    // non-empty lines. None without text.
+    // non-empty lines. None without text, and none (logged) for a grid wider or taller than the tile
+    // maps may be.
     std::optional<TileDataGrid> GenerateTileDataFromCSV() const;
     static std::optional<TileDataGrid> GenerateTileDataFromCSV(const std::string& csv);
     // gen_width x gen_height records, all floor inside the outer ring but one cell on the diagonal.

@@ -53,16 +53,22 @@ std::string StoredStringValue::Read(const std::string& key, const std::string& d
 
 std::string StoredDateTimeValue::ToText(TimePoint t) {
     using namespace std::chrono;
-    const auto ns = duration_cast<nanoseconds>(t.time_since_epoch());
-    const sys_days day = floor<days>(sys_time<nanoseconds>(ns));
+    // Counted apart as seconds and their nanoseconds: the day's start in nanoseconds can lie before
+    // the clock's first moment.
+    const long long count = duration_cast<nanoseconds>(t.time_since_epoch()).count();
+    long long whole = count / 1'000'000'000, fraction = count % 1'000'000'000;
+    if (fraction < 0) {
+        fraction += 1'000'000'000;
+        --whole;
+    }
+    const sys_days day = floor<days>(sys_seconds(seconds(whole)));
     const year_month_day ymd(day);
-    const auto inDay = ns - duration_cast<nanoseconds>(day.time_since_epoch());
-    const hh_mm_ss<nanoseconds> clock(inDay);
+    const hh_mm_ss<seconds> clock(seconds(whole) - day.time_since_epoch());
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%09lldZ", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()), static_cast<long long>(clock.subseconds().count()));
+                  static_cast<int>(clock.seconds().count()), fraction);
     return text;
 }
 
@@ -76,8 +82,15 @@ std::optional<StoredDateTimeValue::TimePoint> StoredDateTimeValue::FromText(cons
         return std::nullopt;
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59 || fraction < 0) return std::nullopt;
-    const auto ns = sys_days(ymd).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + nanoseconds(fraction);
-    return TimePoint(duration_cast<system_clock::duration>(ns));
+    // Whole seconds first: four-digit years reach past what the clock's nanoseconds can count.
+    const seconds whole = sys_days(ymd).time_since_epoch() + hours(h) + minutes(mi) + seconds(s);
+    const system_clock::duration latest = TimePoint::max().time_since_epoch();
+    if (whole < ceil<seconds>(TimePoint::min().time_since_epoch()) || whole > floor<seconds>(latest))
+        return std::nullopt;
+    const auto base = duration_cast<system_clock::duration>(whole);
+    const auto part = duration_cast<system_clock::duration>(nanoseconds(fraction));
+    if (base > latest - part) return std::nullopt;
+    return TimePoint(base + part);
 }
 
 StoredDateTimeValue::StoredDateTimeValue(std::string id, DataStorage* d, TimePoint defaultValue)
@@ -87,7 +100,8 @@ StoredDateTimeValue::StoredDateTimeValue(std::string id, DataStorage* d, TimePoi
 void StoredDateTimeValue::Store(const std::string& key, const TimePoint& newVal) {
     Storage().SetValue(key, ToText(newVal));
 }
-StoredDateTimeValue::TimePoint StoredDateTimeValue::Read(const std::string& key, const TimePoint& defaultValue) {
+StoredDateTimeValue::TimePoint StoredDateTimeValue::Read(const std::string& key,
+                                                         const TimePoint& defaultValue) {
     const std::string text = Storage().GetValue(key, ToText(defaultValue));
     if (std::optional<TimePoint> t = FromText(text)) return *t;
     engine::Log::Error("StoredDateTimeValue: '" + key + "' holds no date and time; the default stands");

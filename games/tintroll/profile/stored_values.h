@@ -52,7 +52,7 @@ public:
 
     // "2024-05-01T12:34:56.123456789Z".
     static std::string ToText(TimePoint t);
-    // That form only; none for anything else.
+    // That form only, within the years the clock can hold; none for anything else.
     static std::optional<TimePoint> FromText(const std::string& text);
 
     // Text that does not parse is logged and reads as the default.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "tintroll_fixture.h"
 
@@ -211,6 +212,26 @@ TEST(PlainTextReader, ReadsZeroAsFloorAndTwoAsAGemSizedByItsLines) {
     EXPECT_FALSE((*tiles)(2, 0).IsFree);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WTF"));
     EXPECT_FALSE(GridBuilder::GenerateTileDataFromCSV("\n\n"));
+}
+
+TEST(PlainTextReader, RefusesAGridLargerThanATileMapInsteadOfAllocatingIt) {
+    constexpr int kSide = GridTMXReader::kMaxSide;
+    auto text = [](int width, int height) {
+        std::string line = "0";
+        for (int i = 1; i < width; ++i) line += ",0";
+        std::string out;
+        for (int i = 0; i < height; ++i) out += line + "\n";
+        return out;
+    };
+    const auto largest = GridBuilder::GenerateTileDataFromCSV(text(kSide, kSide));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Width(), kSide);
+    EXPECT_EQ(largest->Height(), kSide);
+    for (auto [width, height] : {std::pair{kSide + 1, 1}, std::pair{1, kSide + 1}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(GridBuilder::GenerateTileDataFromCSV(text(width, height))) << width << "x" << height;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than 256x256")) << width << "x" << height;
+    }
 }
 
 // ---- the builder ---------------------------------------------------------------

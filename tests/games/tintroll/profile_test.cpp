@@ -157,6 +157,18 @@ TEST(DateTimeValues, RoundTripToTheNanosecondInAnInvariantFormAndRefuseGarbage) 
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no date and time"));
 }
 
+TEST(DateTimeValues, OutsideTheClocksRangeAreRefusedNotWrapped) {
+    // The clock counts nanoseconds in 64 bits: about the years 1678 to 2262.
+    const system_clock::time_point last = system_clock::time_point::max();
+    const system_clock::time_point first(ceil<seconds>(system_clock::time_point::min().time_since_epoch()));
+    EXPECT_EQ(StoredDateTimeValue::FromText(StoredDateTimeValue::ToText(last)), last);
+    EXPECT_EQ(StoredDateTimeValue::FromText(StoredDateTimeValue::ToText(first)), first);
+    for (const char* text : {"2262-04-11T23:47:16.854775808Z", "2262-04-11T23:47:17.000000000Z",
+                             "9999-12-31T23:59:59.999999999Z", "1600-01-01T00:00:00.000000000Z",
+                             "-999-01-01T00:00:00.000000000Z"})
+        EXPECT_FALSE(StoredDateTimeValue::FromText(text)) << text;
+}
+
 TEST(FloatValues, AreStoredAsFloats) {
     engine::Prefs::Use(engine::PrefStore::InMemory());
     DataStorage storage;

@@ -18,19 +18,32 @@ int PositionOf(const std::vector<int>& path, int v) {
 }
 
 TEST(MazeGraphTest, SearchDrawsFromTheUnusedNeighboursInIncreasingOrder) {
-    // 0 - 1 (dead end), 0 - 2 - 3 (outside).
-    CellGraph graph(4);
-    graph.Join(0, 1);
-    graph.Join(0, 2);
-    graph.Join(2, 3);
-    ScriptedDraws draws({0, 0});
-    MazeGraph maze(draws);
-    std::vector<bool> used(4, false);
-    std::vector<int> path;
-    maze.dfs(0, graph, used, path);
-    EXPECT_EQ(path, (std::vector<int>{3, 2, 0}));
-    // Pick 1 of {1, 2}, find nothing there, then the one left of {2}, then the only way on from 2.
-    EXPECT_EQ(draws.ranges, (std::vector<std::pair<int, int>>{{0, 2}, {0, 1}, {0, 1}}));
+    // The centre joined to every cell, all dead ends but the last, which leads to the outside.
+    struct Case {
+        int vertices;
+        std::vector<int> script;
+        std::vector<int> path;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    const Case cases[] = {
+        // 0 - 1, 0 - 2 - 3: 1 of {1, 2}, nothing there, the one left of {2}, the only way on from 2.
+        {4, {0, 0}, {3, 2, 0}, {{0, 2}, {0, 1}, {0, 1}}},
+        // 0 - 1, 0 - 2, 0 - 3 - 4: 1 of {1, 2, 3}, then 3 of {2, 3}, still in increasing order.
+        {5, {0, 1, 0}, {4, 3, 0}, {{0, 3}, {0, 2}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        const int outside = c.vertices - 1;
+        CellGraph graph(c.vertices);
+        for (int v = 1; v < outside; ++v) graph.Join(0, v);
+        graph.Join(outside - 1, outside);
+        ScriptedDraws draws(c.script);
+        MazeGraph maze(draws);
+        std::vector<bool> used(c.vertices, false);
+        std::vector<int> path;
+        maze.dfs(0, graph, used, path);
+        EXPECT_EQ(path, c.path) << c.vertices << " vertices";
+        EXPECT_EQ(draws.ranges, c.ranges) << c.vertices << " vertices";
+    }
 }
 
 TEST(MazeGraphTest, PolarWithoutDeadEndLeavesTheCentreStraightUp) {

@@ -19,7 +19,12 @@ public:
     }
     int Range(int lo, int hi) override {
         ranges.emplace_back(lo, hi);
-        if (next_ < script_.size()) return script_[next_++];
+        if (next_ < script_.size()) {
+            // A real source never answers outside the range; a script that no longer fits the
+            // draws answers lo, so the test fails on its checks instead of indexing out of range.
+            const int answer = script_[next_++];
+            return answer >= lo && answer < hi ? answer : lo;
+        }
         return fallback_.Range(lo, hi);
     }
 

@@ -8,19 +8,6 @@
 #include "games/coilrun/framework/store/stored_count.h"
 
 namespace coilrun::RateKit {
-namespace {
-
-// "https://host" of the app's store page setting.
-std::string StoreOrigin() {
-    const std::string& prefix = engine::AppInfo::StorePagePrefix();
-    const size_t scheme = prefix.find("://");
-    if (scheme == std::string::npos) return prefix;
-    const size_t path = prefix.find_first_of("/?#", scheme + 3);
-    return path == std::string::npos ? prefix : prefix.substr(0, path);
-}
-
-}  // namespace
-
 void SnakeRateManager::NotifyRateOpportunity() {
     int count = OpportunityCount();
     bool asked = AlreadyAsked();
@@ -55,7 +42,8 @@ void SnakeRateManager::Rate() {
 }
 
 std::string SnakeRateManager::StorePage() {
-    return StoreOrigin() + kStorePagePath + "?id=" + engine::FormEscape(engine::AppInfo::PackageId());
+    return engine::AppInfo::StoreOrigin() + kStorePagePath +
+           "?id=" + engine::FormEscape(engine::AppInfo::PackageId());
 }
 
 int SnakeRateManager::OpportunityCount() {
