@@ -45,10 +45,12 @@ TEST_P(SoakScripts, AVisitOnAFreshStoreScoresOrClearsSomething) {
 }
 
 // What each game stores as it scores or clears, and what one visit reaches: Twistpath's and Coilrun's
-// best score, BallVornel's level, Floatara's best, Tintroll's levels painted.
+// best score, BallVornel's level, Skyhoop's hoops over the two still courses it wins, Floatara's best,
+// Tintroll's levels painted.
 INSTANTIATE_TEST_SUITE_P(Games, SoakScripts,
                          ::testing::Values(Progress{MainAll::kPlayTwistpath, "BestScore", 50},
                                            Progress{MainAll::kPlayBallVornel, "levelballvornel", 6},
+                                           Progress{MainAll::kPlaySkyhoop, "Total Hoops Passed", 9},
                                            Progress{MainAll::kPlayFloatara, "best", 5},
                                            Progress{MainAll::kPlayTintrollBall, "CurrentLevel", 4},
                                            Progress{MainAll::kPlaySnake, "BestScore", 15}),
