@@ -2,7 +2,9 @@
 // A list of callbacks that a component raises (a click, a new value, a state change). Listeners
 // may add or remove listeners, or destroy the raiser, while it is raised: it runs over a copy. A
 // listener that throws is logged and the others still run. A listener registered with an owner (the
-// component or object whose state it touches) is dropped once the owner is destroyed.
+// component or object whose state it touches) is dropped once the owner is destroyed: it is never
+// called again, the event holds no handle to the owner, and its entry goes at the next raise or
+// registration, so an event that outlives scenes does not gather the listeners of each one.
 
 #include <exception>
 #include <functional>
@@ -39,7 +41,7 @@ public:
         DropOrphans();
         std::vector<Entry> snapshot = listeners_;
         for (const Entry& e : snapshot) {
-            if (e.owner && !e.owner->alive) continue;  // its owner went during this pass
+            if (Orphaned(e)) continue;  // its owner went during this pass
             try {
                 (*e.listener)(args...);
             } catch (const std::exception& ex) {
@@ -54,16 +56,22 @@ private:
     struct Entry {
         int token;
         std::shared_ptr<Listener> listener;
-        std::shared_ptr<Lifeline> owner;  // none: lives as long as the event
+        bool owned;
+        // Weak: a handle here would keep the owner's lifeline after the owner is gone.
+        std::weak_ptr<Lifeline> owner;
     };
-    int Add(std::shared_ptr<Lifeline> owner, Listener listener) {
+    int Add(const std::shared_ptr<Lifeline>& owner, Listener listener) {
+        DropOrphans();
         int token = nextToken_++;
-        listeners_.push_back({token, std::make_shared<Listener>(std::move(listener)), std::move(owner)});
+        listeners_.push_back({token, std::make_shared<Listener>(std::move(listener)), owner != nullptr, owner});
         return token;
     }
-    void DropOrphans() const {
-        std::erase_if(listeners_, [](const Entry& e) { return e.owner && !e.owner->alive; });
+    static bool Orphaned(const Entry& e) {
+        if (!e.owned) return false;
+        const std::shared_ptr<Lifeline> owner = e.owner.lock();
+        return !owner || !owner->alive;
     }
+    void DropOrphans() const { std::erase_if(listeners_, Orphaned); }
     mutable std::vector<Entry> listeners_;
     int nextToken_ = 1;
 };

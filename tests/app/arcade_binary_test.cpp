@@ -106,16 +106,12 @@ TEST_F(ArcadeBinary, TheSoakBotVisitsEveryBuiltGameAndNoVisitLeavesAnythingBehin
     int games = 0;
     ASSERT_EQ(std::sscanf(r.out.c_str(), "soak: 2 rounds of %d games", &games), 1) << r.out;
     EXPECT_GE(games, 5);
-    // Open: Tintroll keeps one handle to something destroyed each visit; every other visit is clean.
-    const std::string known = "Tintroll: left handles to destroyed things +";
-    size_t clean = 0, tintroll = 0;
+    size_t clean = 0;
     for (size_t at = r.out.find(": left nothing\n"); at != std::string::npos; at = r.out.find(": left nothing\n", at + 1))
         ++clean;
-    for (size_t at = r.out.find(known); at != std::string::npos; at = r.out.find(known, at + 1)) ++tintroll;
-    EXPECT_LE(tintroll, 2u);
-    EXPECT_EQ(clean + tintroll, 2u * static_cast<size_t>(games)) << r.out;
+    EXPECT_EQ(clean, 2u * static_cast<size_t>(games)) << r.out;
     EXPECT_EQ(r.out.find("exceptions"), std::string::npos) << r.out;
-    EXPECT_EQ(r.exitCode, tintroll > 0 ? 1 : 0) << r.out;
+    EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
 TEST_F(ArcadeBinary, NumbersOutOfRangeAreRefusedInTheProgramsOwnWords) {

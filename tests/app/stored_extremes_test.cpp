@@ -14,17 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include "soak_world.h"
+
 #include "app/build_scenes.h"
 #include "app/scene_dump.h"
 #include "app/soak.h"
 #include "app/soak_bot.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/prefs/pref_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/screen.h"
 #include "engine/resources/templates.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
@@ -88,21 +87,8 @@ bool Unreadable(const std::string& text) {
     return false;
 }
 
-class StoredExtremes : public ::testing::TestWithParam<int> {
+class StoredExtremes : public ::testing::TestWithParam<int>, protected app::test::SoakWorld {
 protected:
-    StoredExtremes() {
-        engine::Random::Seed(1);
-        engine::Screen::SetWindowSize(450, 800);
-        engine::Prefs::Use(engine::PrefStore::InMemory());
-        app::RegisterBuildScenes();
-    }
-    ~StoredExtremes() override {
-        engine::SceneList::Clear();
-        engine::Templates::Clear();
-        launcher::GameRegistry::Clear();
-        engine::Prefs::Use(nullptr);
-    }
-
     // One visit; what went wrong is reported as test failures.
     void Visit(app::SoakBot& bot, const engine::Replay& script, std::set<std::string>& unreadable) {
         engine::LogCapture log;

@@ -19,6 +19,10 @@ void UGameScreen::OnStart() {
         world->OnLevelEndEvent.AddListener(*this, [this](bool victory) { OnGameWin(victory); });
 }
 
+void UGameScreen::OnDestroy() {
+    if (offering_.get() == this) offering_.reset();
+}
+
 void UGameScreen::ActivateSkipButton() {
     if (!_canUseSkipButton) return;
     if (engine::ui::Button* button = skipButton.get()) button->object().SetActive(true);

@@ -34,6 +34,8 @@ public:
     static bool RedeemSkipReward();
 
     void OnStart() override;
+    // The open offer goes with its screen: the static slot would otherwise hold it past the scene.
+    void OnDestroy() override;
 
 private:
     bool _canUseSkipButton = true;

@@ -8,6 +8,7 @@
 #include "tintroll_fixture.h"
 
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "games/tintroll/ball/player.h"
@@ -203,6 +204,30 @@ TEST_F(RunTest, BackMMDropsTheRegistryAndConfigurationAndTheNextVisitMakesThemAg
     EXPECT_NE(DataManager::Instance(), nullptr);
     EXPECT_EQ(PlayerAccount::Instance(), account);
     EXPECT_EQ(World().CurrentLevel(), 4);
+}
+
+// What outlives the scene (the profile, the ad offer's slot) keeps no handle to what the scene made:
+// the dark-mode switch's listeners, the configuration, the screen that made a skip offer.
+TEST_F(RunTest, AVisitLeavesNoHandleToWhatItDestroyedBehindIt) {
+    const auto deadHandles = [] { return engine::Lifeline::Count() - engine::Trackable::LiveCount(); };
+    const long before = deadHandles();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit > 0) {
+            launcher::MainAll::PlayTintrollBallp();
+            Step(2);
+            ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "_GameScene");
+        }
+        launcher::AdsPump::Script("video-ready");
+        Step();
+        ASSERT_TRUE(Click("SkipLevel"));
+        Step();
+        Slide(EDirection::Up);
+        ASSERT_TRUE(Click("BackMM"));
+        Step(2);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingBackMM");
+        EXPECT_EQ(deadHandles(), before);
+    }
 }
 
 TEST_F(RunTest, TheConfigurationAndRegistryOutliveLevelReloadsAndTheirCopiesGo) {
