@@ -2,7 +2,8 @@
 // A player who looks at the maze. From the walls of the current maze it works out, for every place in
 // the maze, which way leads out; each frame it reads where the balls are and how the maze stands, and
 // drags one finger round the screen centre to turn the maze until the way out of the balls' places
-// points down. Only its touches reach the game.
+// points down: the way most balls share, or, when that stalls, the way of the front of the chain, of
+// all of it or of its tail. Only its touches reach the game.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
@@ -58,9 +60,10 @@ public:
 
 private:
     static constexpr float kHalfSpan = 22;  // the field covers every maze, rim and square corners
-    static constexpr float kCell = 0.25f;
+    // Fine enough that the narrowest opening a ball passes shows as open.
+    static constexpr float kCell = 0.125f;
     static constexpr int kSide = static_cast<int>(2 * kHalfSpan / kCell);
-    static constexpr int kLookAhead = 8;         // cells along the way out that the turn aims at
+    static constexpr int kLookAhead = static_cast<int>(2 / kCell);  // cells of way out the turn aims at
     // Degrees of target a frame: a slow, steady hand. Turned faster the maze throws the chain about
     // and leaves it behind, and fewer balls find the way out.
     static constexpr float kTurnPerFrame = 0.5f;
@@ -68,9 +71,14 @@ private:
     static constexpr size_t kFrontShare = 20;  // percent of the balls
     static constexpr int kUnreached = 1 << 30;
     static constexpr int kPatience = 180;  // frames without progress before leading otherwise
-    static constexpr int kWallReach = 2;   // cells from a resting ball to the free space beside it
+    static constexpr int kWallReach = static_cast<int>(0.5f / kCell);  // from a resting ball to free space
     static constexpr float kRock = 45;     // degrees either side of the aim while stalled
     static constexpr int kRockFrames = 60;  // frames on each side
+    static constexpr int kLeads = 4;
+    static constexpr int kVote = 0;
+    static constexpr int kVoteDirections = 36;
+    static constexpr float kVoteCone = 0.7f;  // within 45 degrees of a ball's way out
+    static constexpr float kVoteHold = 1.2f;
 
     glm::vec2 FingerPoint() const {
         const float h = static_cast<float>(engine::Screen::Height());
@@ -107,16 +115,20 @@ private:
             stalled_ = 0;
         } else if (++stalled_ > kPatience) {
             stalled_ = 0;
-            lead_ = (lead_ + 1) % 3;
+            lead_ = (lead_ + 1) % kLeads;
             bestFront_ = bestMiddle_ = kUnreached;
         }
         while (!places.empty() && places.back().first >= kUnreached) places.pop_back();
         const size_t share = std::max<size_t>(1, places.size() * kFrontShare / 100);
         size_t from = 0, to = places.size();
-        if (lead_ == 0) to = std::min(share, places.size());
-        if (lead_ == 2) from = places.size() - std::min(share, places.size());
+        if (lead_ == 1) to = std::min(share, places.size());
+        if (lead_ == 3) from = places.size() - std::min(share, places.size());
         glm::vec2 wanted{0};
-        for (size_t i = from; i < to; ++i) wanted += WayOut(places[i].second);
+        if (lead_ == kVote) {
+            wanted = Vote(places);
+        } else {
+            for (size_t i = from; i < to; ++i) wanted += WayOut(places[i].second);
+        }
         if (glm::length(wanted) < 1e-3f) return;
         // The signed angle, in the maze's own turning sense, from where that way points now to down.
         const glm::vec3 now = turn * glm::vec3(glm::normalize(wanted), 0);
@@ -124,11 +136,43 @@ private:
         // Stalled, the hand rocks the maze either side of that: a chain draped over a wall's end, or
         // balls wedged in a corner, come loose.
         ++frames_;
-        if (lead_ != 0) error += (frames_ / kRockFrames) % 2 ? kRock : -kRock;
+        if (lead_ > 1) error += (frames_ / kRockFrames) % 2 ? kRock : -kRock;
         const float target = std::clamp(error * kGain, -kTurnPerFrame, kTurnPerFrame);
         // A drag of one radian turns the target by 90 degrees, weighted by the finger's distance.
         const float weight = 1 + 3 * kRadius * 2;
         finger_ -= target / Rotation::kDegreesPerRadian / weight;
+    }
+
+    // The way most balls want to go: every ball's way out votes for the directions near it, and the
+    // direction held last keeps a head start so the hand does not dither between two pockets.
+    glm::vec2 Vote(const std::vector<std::pair<int, glm::vec2>>& places) {
+        std::vector<glm::vec2> ways;
+        for (const auto& p : places)
+            if (p.first > 0) ways.push_back(WayOut(p.second));
+        float bestScore = 0;
+        int best = -1;
+        auto direction = [](int c) {
+            const float a = glm::two_pi<float>() * static_cast<float>(c) / kVoteDirections;
+            return glm::vec2(std::cos(a), std::sin(a));
+        };
+        for (int c = 0; c < kVoteDirections; ++c) {
+            const glm::vec2 dir = direction(c);
+            float score = 0;
+            for (const glm::vec2 w : ways)
+                if (glm::dot(w, dir) > kVoteCone) score += 1;
+            if (c == voted_) score *= kVoteHold;
+            if (score > bestScore) {
+                bestScore = score;
+                best = c;
+            }
+        }
+        if (best < 0) return glm::vec2(0);
+        voted_ = best;
+        const glm::vec2 dir = direction(best);
+        glm::vec2 sum{0};
+        for (const glm::vec2 w : ways)
+            if (glm::dot(w, dir) > kVoteCone) sum += w;
+        return sum;
     }
 
     // The walls as the maze stands in its own frame, widened by a ball's radius, and the distance of
@@ -140,6 +184,7 @@ private:
         lastCount_ = SIZE_MAX;
         bestFront_ = bestMiddle_ = kUnreached;
         stalled_ = lead_ = 0;
+        voted_ = -1;
         learnt_ = &maze;
         learntLevel_ = level;
         float ballRadius = 0.3f;
@@ -251,7 +296,8 @@ private:
     int bestFront_ = kUnreached;
     int bestMiddle_ = kUnreached;
     int stalled_ = 0;
-    int lead_ = 0;  // 0 the front of the chain, 1 all of it, 2 its tail
+    int lead_ = 0;  // 0 the most balls' way, 1 the front of the chain, 2 all of it, 3 its tail
+    int voted_ = -1;
     int frames_ = 0;
     bool down_ = false;
 };
