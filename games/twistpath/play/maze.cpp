@@ -7,6 +7,7 @@
 #include "engine/physics3d/body.h"
 #include "engine/physics3d/spring_joint.h"
 #include "engine/time/time.h"
+#include "games/twistpath/layout/open_space.h"
 #include "games/twistpath/play/game_mgr.h"
 #include "games/twistpath/play/level_mgr.h"
 #include "games/twistpath/play/maze_part.h"
@@ -16,6 +17,7 @@
 #include "games/twistpath/rules/rotation.h"
 #include "games/twistpath/rules/scoring.h"
 #include "games/twistpath/rules/transition.h"
+#include "games/twistpath/scene/templates.h"
 #include "games/twistpath/screens/score_increment.h"
 
 namespace twistpath {
@@ -80,6 +82,8 @@ void Maze::GenerateBalls() {
     SetActive(wiring_.frontKeeper, true);
     SetActive(wiring_.backKeeper, true);
     spawned_ = 0;
+    blobPlaces_ = BlobPlaces(layout_, templates::BallTuning::kRadius *
+                                          BallRules::BallScale(BallRules::BlobSide(layout_.ballsCnt)));
     firstBall_ = lastBall_ = engine::Ref<TwistpathBall>();
     SpawnBalls(kFirstBatch);
     isActive_ = true;
@@ -92,15 +96,15 @@ void Maze::SpawnBalls(int count) {
     const int n = layout_.ballsCnt;
     const int side = BallRules::BlobSide(n);
     const float scale = BallRules::BallScale(side);
-    const int end = std::min(n, spawned_ + count);
+    const int end = std::min({n, spawned_ + count, static_cast<int>(blobPlaces_.size())});
     for (; spawned_ < end; ++spawned_) {
         const int a = spawned_;
         // Placed and sized before it is switched on: it enters the physics world once, as it plays.
         auto* ball = dynamic_cast<TwistpathBall*>(pool->GetPart([&](IPoolable& part) {
             part.transform().SetParent(&container->transform(), false);
-            const glm::vec2 offset = BallRules::BlobOffset(a, side, layout_.ballsScale);
-            part.transform().SetLocalPosition(layout_.ballsCentre +
-                                              glm::vec3(offset.x, offset.y, engine::Random::Range(-1.0f, 1.0f)));
+            const glm::vec2 place = blobPlaces_[static_cast<size_t>(a)];
+            part.transform().SetLocalPosition(
+                glm::vec3(place.x, place.y, layout_.ballsCentre.z + engine::Random::Range(-1.0f, 1.0f)));
             part.transform().SetLocalScale(glm::vec3(scale));
         }));
         if (!ball) continue;

@@ -93,6 +93,7 @@ private:
     float firstBallTime_ = -1;
     bool isActive_ = false;
     int spawned_ = 0;  // of the blob's balls so far
+    std::vector<glm::vec2> blobPlaces_;
     engine::Ref<TwistpathBall> firstBall_;
     engine::Ref<TwistpathBall> lastBall_;
 };

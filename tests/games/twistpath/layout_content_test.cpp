@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "games/twistpath/layout/level_layout.h"
+#include "games/twistpath/layout/open_space.h"
 #include "games/twistpath/rules/ball_rules.h"
 #include "games/twistpath/scene/pool_sizes.h"
 #include "games/twistpath/scene/templates.h"
@@ -18,47 +19,68 @@
 namespace twistpath {
 namespace {
 
-// Whether a ball of `radius` at `from` can roll out past `rim`: a flood over a grid of cells whose
-// centres are free of every wall grown by the radius. A cell is wider than nothing, so an opening
-// passes only with room to spare of about a cell.
-bool BallRollsOut(const WallPieces& pieces, glm::vec2 from, float radius, float rim) {
-    constexpr float kCell = 0.2f;
-    const float half = rim + 1;
-    const int side = static_cast<int>(2 * half / kCell);
-    auto index = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + half) / kCell)), 0, side - 1); };
-    auto centre = [&](int i) { return (static_cast<float>(i) + 0.5f) * kCell - half; };
-    std::vector<char> blocked(static_cast<size_t>(side) * side, 0);
-    for (const WallPiece& piece : pieces) {
-        const float a = glm::radians(piece.rotation);
-        const glm::vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
-        const float hl = std::fabs(piece.length) / 2 + radius, hd = piece.depth / 2 + radius;
-        for (int y = index(piece.position.y - hl - hd); y <= index(piece.position.y + hl + hd); ++y)
-            for (int x = index(piece.position.x - hl - hd); x <= index(piece.position.x + hl + hd); ++x) {
-                const glm::vec2 d = glm::vec2(centre(x), centre(y)) - piece.position;
-                if (std::fabs(glm::dot(d, along)) <= hl && std::fabs(glm::dot(d, across)) <= hd)
-                    blocked[static_cast<size_t>(y) * side + x] = 1;
-            }
-    }
-    const int start = index(from.y) * side + index(from.x);
-    if (blocked[start]) return false;
-    std::vector<char> seen(blocked.size(), 0);
-    std::deque<int> open{start};
-    seen[start] = 1;
-    while (!open.empty()) {
-        const int c = open.front();
-        open.pop_front();
-        const int cx = c % side, cy = c / side;
-        if (glm::length(glm::vec2(centre(cx), centre(cy))) > rim) return true;
-        for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const int nx = cx + step.x, ny = cy + step.y;
-            if (nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
-            const int n = ny * side + nx;
-            if (blocked[n] || seen[n]) continue;
-            seen[n] = 1;
-            open.push_back(n);
+// Whether a ball of `radius` can roll out past `rim`: a flood over a grid of cells whose centres are
+// free of every wall grown by the radius. A cell is wider than nothing, so an opening passes only with
+// room to spare of about a cell. Cells once seen to lead out are remembered for later starts.
+class Floor {
+public:
+    Floor(const WallPieces& pieces, float radius, float rim)
+        : rim_(rim), half_(rim + 1), side_(static_cast<int>(2 * half_ / kCell)),
+          blocked_(static_cast<size_t>(side_) * side_, 0), out_(blocked_.size(), 0) {
+        for (const WallPiece& piece : pieces) {
+            const float a = glm::radians(piece.rotation);
+            const glm::vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+            const float hl = std::fabs(piece.length) / 2 + radius, hd = piece.depth / 2 + radius;
+            for (int y = Index(piece.position.y - hl - hd); y <= Index(piece.position.y + hl + hd); ++y)
+                for (int x = Index(piece.position.x - hl - hd); x <= Index(piece.position.x + hl + hd); ++x) {
+                    const glm::vec2 d = glm::vec2(Centre(x), Centre(y)) - piece.position;
+                    if (std::fabs(glm::dot(d, along)) <= hl && std::fabs(glm::dot(d, across)) <= hd)
+                        blocked_[static_cast<size_t>(y) * side_ + x] = 1;
+                }
         }
     }
-    return false;
+
+    bool RollsOut(glm::vec2 from) {
+        const int start = Index(from.y) * side_ + Index(from.x);
+        if (blocked_[start]) return false;
+        if (out_[start]) return true;
+        std::vector<int> seen{start};
+        std::vector<char> mark(blocked_.size(), 0);
+        std::deque<int> open{start};
+        mark[start] = 1;
+        while (!open.empty()) {
+            const int c = open.front();
+            open.pop_front();
+            const int cx = c % side_, cy = c / side_;
+            if (out_[c] || glm::length(glm::vec2(Centre(cx), Centre(cy))) > rim_) {
+                for (const int s : seen) out_[s] = 1;
+                return true;
+            }
+            for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = cx + step.x, ny = cy + step.y;
+                if (nx < 0 || ny < 0 || nx >= side_ || ny >= side_) continue;
+                const int n = ny * side_ + nx;
+                if (blocked_[n] || mark[n]) continue;
+                mark[n] = 1;
+                seen.push_back(n);
+                open.push_back(n);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr float kCell = 0.2f;
+    int Index(float v) const { return std::clamp(static_cast<int>(std::floor((v + half_) / kCell)), 0, side_ - 1); }
+    float Centre(int i) const { return (static_cast<float>(i) + 0.5f) * kCell - half_; }
+
+    float rim_, half_;
+    int side_;
+    std::vector<char> blocked_, out_;
+};
+
+bool BallRollsOut(const WallPieces& pieces, glm::vec2 from, float radius, float rim) {
+    return Floor(pieces, radius, rim).RollsOut(from);
 }
 
 TEST(LayoutContentTest, ABallRollsOutOfEveryMazeFromWhereItsBlobStarts) {
@@ -79,8 +101,14 @@ TEST(LayoutContentTest, ABallRollsOutOfEveryMazeFromWhereItsBlobStarts) {
             float rim = 0;
             for (const WallPiece& piece : layout.pieces)
                 rim = std::max(rim, glm::length(piece.position) + (std::fabs(piece.length) + piece.depth) / 2);
-            EXPECT_TRUE(BallRollsOut(layout.pieces, glm::vec2(layout.ballsCentre), radius, rim + radius))
-                << "level " << level << "." << sub;
+            Floor floor(layout.pieces, radius, rim + radius);
+            EXPECT_TRUE(floor.RollsOut(glm::vec2(layout.ballsCentre))) << "level " << level << "." << sub;
+            // Every ball of the blob, not only its centre: the square spans pockets the walls close.
+            const std::vector<glm::vec2> places = BlobPlaces(layout, radius);
+            ASSERT_EQ(static_cast<int>(places.size()), layout.ballsCnt);
+            int shutIn = 0;
+            for (const glm::vec2 place : places) shutIn += floor.RollsOut(place) ? 0 : 1;
+            EXPECT_EQ(shutIn, 0) << "level " << level << "." << sub << ": balls that can never leave";
         }
 }
 
