@@ -14,6 +14,13 @@ namespace {
 class ArcadeReplay : public arcade_run::ArcadeRunTest {
 protected:
     ArcadeReplay() : ArcadeRunTest({ARCADE_BINARY, "tintroll-replay"}) {}
+
+    // The arguments that play `script`, written to `file`, at 30 frames a second and dump what it left.
+    std::string Playing(const std::string& file, const char* script) {
+        const std::string replay = Dir(file);
+        std::ofstream(replay) << script;
+        return "--headless --dt 0.0333 --replay " + replay + " --dump-scene --dump-prefs";
+    }
 };
 
 // At 30 frames a second the menu is up before frame 300. Level 1 is an L: up, then right. Each swipe
@@ -33,9 +40,7 @@ constexpr const char* kReplay = R"(# launcher -> Tintroll -> level 1 by swipes -
 )";
 
 TEST_F(ArcadeReplay, FromTheLauncherPaintsLevelOneBySwipesAndReturnsWithBackMM) {
-    const std::string replay = Dir("replay.txt");
-    std::ofstream(replay) << kReplay;
-    const std::string common = "--headless --dt 0.0333 --replay " + replay + " --dump-scene --dump-prefs";
+    const std::string common = Playing("replay.txt", kReplay);
 
     const std::string before = RunArcade(common + " --frames 340 --data-dir " + Dir("a"));
     EXPECT_EQ(before.rfind("_GameScene\n", 0), 0u) << before.substr(0, 200);
@@ -87,9 +92,7 @@ constexpr const char* kTwoLevelsAndATheme = R"(# launcher -> levels 1 and 2 -> w
 )";
 
 TEST_F(ArcadeReplay, WinsTwoLevelsBySwipesSwitchesThemeAndReturnsWithBackMM) {
-    const std::string replay = Dir("themes.txt");
-    std::ofstream(replay) << kTwoLevelsAndATheme;
-    const std::string common = "--headless --dt 0.0333 --replay " + replay + " --dump-scene --dump-prefs";
+    const std::string common = Playing("themes.txt", kTwoLevelsAndATheme);
 
     const std::string second = RunArcade(common + " --frames 500 --data-dir " + Dir("second"));
     EXPECT_NE(second.find("Level 2 completed!"), std::string::npos) << "level 2 was painted";
