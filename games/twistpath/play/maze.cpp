@@ -85,8 +85,8 @@ void Maze::GenerateBalls() {
     blobPlaces_ = BlobPlaces(layout_, templates::BallTuning::kRadius *
                                           BallRules::BallScale(BallRules::BlobSide(layout_.ballsCnt)));
     firstBall_ = lastBall_ = engine::Ref<TwistpathBall>();
-    SpawnBalls(kFirstBatch);
     isActive_ = true;
+    if (IsUpright()) SpawnBalls(kFirstBatch);
 }
 
 void Maze::SpawnBalls(int count) {
@@ -160,7 +160,7 @@ void Maze::OnFixedUpdate() {
         currentXRotation_ = tilt;
         transform().SetLocalEulerAngles({currentXRotation_, 0, currentRotation_});
     }
-    if (IsSpawning()) SpawnBalls(kSpawnBatch);
+    if (IsSpawning() && IsUpright()) SpawnBalls(spawned_ == 0 ? kFirstBatch : kSpawnBatch);
     if (isActive_) ScoreExits();
 }
 
@@ -191,7 +191,7 @@ void Maze::ScoreExits() {
     }
     if (firstBallTime_ < 0 && anyLeft) firstBallTime_ = engine::Time::TimeSinceStartup();
     ballsList_.swap(inside);
-    if (static_cast<int>(ballsList_.size()) <= kQuietBalls) {
+    if (!IsSpawning() && static_cast<int>(ballsList_.size()) <= kQuietBalls) {
         if (levels) levels->AddScore(Scoring::BallsLeft(level, static_cast<int>(ballsList_.size())));
         if (popups) popups->AddIncrement(level);
         isActive_ = false;

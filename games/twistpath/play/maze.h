@@ -54,7 +54,8 @@ public:
     float GetPerfectMultiplier() const { return layout_.perfectMultiplier; }
     int BallsCount() const { return layout_.ballsCnt; }
     const std::vector<engine::Ref<TwistpathBall>>& BallsList() const { return ballsList_; }
-    // Balls of its blob are still to come.
+    // Balls of its blob are still to come. A maze tilting up into view gets them once it stands upright:
+    // its walls swinging up through a blob would sweep balls into pockets they never leave.
     bool IsSpawning() const { return isActive_ && spawned_ < layout_.ballsCnt; }
     const LevelLayout& Layout() const { return layout_; }
 
@@ -74,6 +75,7 @@ private:
     // The next `count` balls of the blob, each chained to the one before it.
     void SpawnBalls(int count);
     void ScoreExits();
+    bool IsUpright() const { return currentXRotation_ == 0; }
 
     // A large blob comes in batches, one a physics step after the first: a whole 500-ball blob in one
     // step would meet itself in tens of thousands of contacts at once.

@@ -63,9 +63,14 @@ TEST_F(TwistpathTest, SubLevelEndWaitsThenPansToTheNextMaze) {
     EXPECT_EQ(CameraPosition(), glm::vec3(0, 5 - 36, -60));
     EXPECT_EQ(engine::FindObject("Keeper")->transform().Position(), glm::vec3(0, -36, 0));
     EXPECT_TRUE(MazeAt(1).IsActive());
+    // Its blob comes once it has tilted up from edge-on, at 180 degrees a second.
+    EXPECT_TRUE(MazeAt(1).IsSpawning());
+    EXPECT_TRUE(MazeAt(1).BallsList().empty());
+    RunSeconds(0.55f);
+    EXPECT_EQ(MazeAt(1).CurrentXRotation(), 0);
+    EXPECT_TRUE(MazeAt(1).IsActive());
     EXPECT_EQ(MazeAt(1).BallsList().size(), 100u);
-    Step();
-    // The old maze's balls went back to the pool on the sweep after the spawn.
+    // The old maze's balls went back to the pool.
     EXPECT_EQ(static_cast<int>(Balls().Used().size()), 100);
 }
 
@@ -88,7 +93,9 @@ TEST_F(TwistpathTest, NoPerfectWithStuckBallsOrAfterTheWindow) {
 
     // Maze 1: half the balls out at once, the rest 3 s later; level 1 allows 2.8 s + 0.25 s.
     Maze& maze = MazeAt(1);
+    while (maze.IsSpawning()) Step();
     const auto balls = maze.BallsList();
+    ASSERT_EQ(balls.size(), 100u);
     for (size_t i = 0; i < 50; ++i) balls[i]->transform().SetPosition({0, -36 - 30, 0});
     RunSeconds(3);
     EmptyMaze();
