@@ -1,6 +1,6 @@
 // Generated mazes can be cleared by a player: the watching player, through screen drags only, pours
-// every maze of a polar and of a triangle level, and the first maze of a square level and of a 500-ball
-// level, out within a bounded game time.
+// every maze of a polar, a square and a triangle level, and the first maze of a square level, of a hex
+// level and of a 500-ball level, out within a bounded game time.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,9 @@ TEST_P(ClearTest, ThePlayerPoursTheMazesOut) {
 INSTANTIATE_TEST_SUITE_P(Levels, ClearTest,
                          testing::Values(ClearCase{"PolarLevel", 8, 3, 400, false},
                                          ClearCase{"SquareFirstMaze", 11, 1, 450, false},
+                                         ClearCase{"SquareLevel", 11, 3, 700, true},
                                          ClearCase{"TriangleLevel", 12, 3, 260, false},
+                                         ClearCase{"HexFirstMaze", 35, 1, 1700, true},
                                          ClearCase{"FiveHundredBallsFirstMaze", 106, 1, 460, true}),
                          [](const testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
 

@@ -3,7 +3,8 @@
 // the maze, which way leads out; each frame it reads where the balls are and how the maze stands, and
 // drags one finger round the screen centre to turn the maze until the way out of the balls' places
 // points down: the way most balls share, or, when that stalls, the way of the front of the chain, of
-// all of it or of its tail. Only its touches reach the game.
+// all of it or of its tail. Late in a maze, with the balls strewn in groups, it serves one group at a
+// time. Only its touches reach the game.
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,8 @@ private:
     static constexpr int kVoteDirections = 36;
     static constexpr float kVoteCone = 0.7f;  // within 45 degrees of a ball's way out
     static constexpr float kVoteHold = 1.2f;
+    static constexpr float kGroupReach = 4;  // ball radii between neighbours of one group
+    static constexpr size_t kLateShare = 60;  // percent of the blob left in the maze
 
     glm::vec2 FingerPoint() const {
         const float h = static_cast<float>(engine::Screen::Height());
@@ -86,27 +89,39 @@ private:
         return centre + kRadius * h * glm::vec2(std::sin(finger_), std::cos(finger_));
     }
 
+    struct Seen {
+        int distance;  // cells of way out
+        glm::vec2 at;  // in the maze's frame
+        const TwistpathBall* ball;
+    };
+
     void Steer(Maze& maze) {
         Learn(maze);
         const glm::quat turn = maze.transform().Rotation();
         const glm::quat toLocal = glm::inverse(turn);
         const glm::vec3 origin = maze.transform().Position();
-        // The front of the chain leads: the balls nearest the way out, which pull the rest along.
-        std::vector<std::pair<int, glm::vec2>> places;
+        std::vector<Seen> seen;
         for (const auto& ref : maze.BallsList())
             if (const TwistpathBall* ball = ref.get()) {
                 const glm::vec3 local = toLocal * (ball->transform().Position() - origin);
                 const glm::vec2 at{local.x, local.y};
-                places.emplace_back(DistanceAt(at), at);
+                seen.push_back({DistanceAt(at), at, ball});
             }
-        std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        // Stalled: lead with another part of the chain, the whole of it, then its tail. A ball out, or the
-        // front or the middle of the chain nearer the way out than ever, is progress; the balls over the
-        // rim are falling, not leading.
-        const auto lead = std::find_if(places.begin(), places.end(), [](const auto& p) { return p.first > 0; });
-        const int front = lead == places.end() ? kUnreached : lead->first;
-        const int middle = places.empty() ? kUnreached : places[places.size() / 2].first;
-        const size_t count = maze.BallsList().size();
+        const size_t count = seen.size();
+        // While most of the blob is in, its balls pull one another along and all of them lead; late in the
+        // maze only the group the hand serves does. The group is followed from the start, so the hand
+        // holds one, and how often it has stalled, when the maze gets late.
+        const std::vector<Seen> served = Served(seen);
+        const bool late = count * 100 <= kLateShare * static_cast<size_t>(std::max(0, maze.BallsCount()));
+        std::vector<Seen> places = late ? served : seen;
+        // The front of the group leads: the balls nearest the way out, which pull the rest along.
+        std::sort(places.begin(), places.end(), [](const Seen& a, const Seen& b) { return a.distance < b.distance; });
+        // Stalled: lead with another part of the group, the whole of it, then its tail, then another
+        // group. A ball out, or the front or the middle of the group nearer the way out than ever, is
+        // progress; the balls over the rim are falling, not leading.
+        const auto lead = std::find_if(places.begin(), places.end(), [](const Seen& p) { return p.distance > 0; });
+        const int front = lead == places.end() ? kUnreached : lead->distance;
+        const int middle = places.empty() ? kUnreached : places[places.size() / 2].distance;
         if (count < lastCount_ || front < bestFront_ || middle < bestMiddle_) {
             if (count < lastCount_) bestFront_ = bestMiddle_ = kUnreached;
             lastCount_ = count;
@@ -117,8 +132,9 @@ private:
             stalled_ = 0;
             lead_ = (lead_ + 1) % kLeads;
             bestFront_ = bestMiddle_ = kUnreached;
+            if (lead_ == 0) ++servedRank_;
         }
-        while (!places.empty() && places.back().first >= kUnreached) places.pop_back();
+        while (!places.empty() && places.back().distance >= kUnreached) places.pop_back();
         const size_t share = std::max<size_t>(1, places.size() * kFrontShare / 100);
         size_t from = 0, to = places.size();
         if (lead_ == 1) to = std::min(share, places.size());
@@ -127,7 +143,7 @@ private:
         if (lead_ == kVote) {
             wanted = Vote(places);
         } else {
-            for (size_t i = from; i < to; ++i) wanted += WayOut(places[i].second);
+            for (size_t i = from; i < to; ++i) wanted += WayOut(places[i].at);
         }
         if (glm::length(wanted) < 1e-3f) return;
         // The signed angle, in the maze's own turning sense, from where that way points now to down.
@@ -143,12 +159,73 @@ private:
         finger_ -= target / Rotation::kDegreesPerRadian / weight;
     }
 
+    // The group of balls the hand serves. Balls near one another with no wall between them roll
+    // together. Late in a maze the groups lie strewn along the way out, each wanting the maze turned its
+    // own way: the hand leads the group furthest back, which on its way catches up with the balls ahead
+    // of it, where leading the front one leaves the rest to roll back. It keeps to that group (by its
+    // front ball) until the ball is out, and takes the next one forward each time the group has
+    // stalled through every lead.
+    std::vector<Seen> Served(const std::vector<Seen>& seen) {
+        std::vector<int> parent(seen.size());
+        for (size_t i = 0; i < seen.size(); ++i) parent[i] = static_cast<int>(i);
+        auto group = [&](size_t b) {
+            int i = static_cast<int>(b);
+            while (parent[i] != i) i = parent[i] = parent[parent[i]];
+            return i;
+        };
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j)
+                if (glm::length(seen[i].at - seen[j].at) < kGroupReach * ballRadius_ && Clear(seen[i].at, seen[j].at))
+                    parent[group(j)] = group(i);
+        // Each group's ball nearest the way out; the groups furthest back first.
+        std::vector<size_t> fronts;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i].distance <= 0 || seen[i].distance >= kUnreached) continue;
+            auto same = std::find_if(fronts.begin(), fronts.end(), [&](size_t f) { return group(f) == group(i); });
+            if (same == fronts.end())
+                fronts.push_back(i);
+            else if (seen[i].distance < seen[*same].distance)
+                *same = i;
+        }
+        if (fronts.empty()) return seen;
+        std::sort(fronts.begin(), fronts.end(), [&](size_t a, size_t b) { return seen[a].distance < seen[b].distance; });
+        std::reverse(fronts.begin(), fronts.end());
+        auto held = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.ball == servedFront_; });
+        if (held == seen.end() || held->distance <= 0) {
+            servedRank_ = 0;
+            held = seen.end();
+        }
+        if (held == seen.end() || servedRank_ != heldRank_) {
+            const size_t pick = fronts[static_cast<size_t>(servedRank_) % fronts.size()];
+            servedFront_ = seen[pick].ball;
+            heldRank_ = servedRank_;
+            held = seen.begin() + static_cast<std::ptrdiff_t>(pick);
+        }
+        const int served = group(static_cast<size_t>(held - seen.begin()));
+        std::vector<Seen> members;
+        for (size_t i = 0; i < seen.size(); ++i)
+            if (group(i) == served) members.push_back(seen[i]);
+        return members;
+    }
+
+    // No wall, grown by a ball's radius, on the straight line between two places.
+    bool Clear(glm::vec2 a, glm::vec2 b) const {
+        const glm::ivec2 cellA = CellOf(a), cellB = CellOf(b);
+        const glm::vec2 from = Centre(cellA.x, cellA.y), to = Centre(cellB.x, cellB.y);
+        const int steps = static_cast<int>(glm::length(to - from) / (kCell / 2)) + 1;
+        for (int k = 0; k <= steps; ++k) {
+            const glm::vec2 p = glm::mix(from, to, static_cast<float>(k) / static_cast<float>(steps));
+            if (distance_[Index(p.y) * kSide + Index(p.x)] >= kUnreached) return false;
+        }
+        return true;
+    }
+
     // The way most balls want to go: every ball's way out votes for the directions near it, and the
     // direction held last keeps a head start so the hand does not dither between two pockets.
-    glm::vec2 Vote(const std::vector<std::pair<int, glm::vec2>>& places) {
+    glm::vec2 Vote(const std::vector<Seen>& places) {
         std::vector<glm::vec2> ways;
-        for (const auto& p : places)
-            if (p.first > 0) ways.push_back(WayOut(p.second));
+        for (const Seen& p : places)
+            if (p.distance > 0) ways.push_back(WayOut(p.at));
         float bestScore = 0;
         int best = -1;
         auto direction = [](int c) {
@@ -183,20 +260,22 @@ private:
         if (&maze == learnt_ && level == learntLevel_) return;
         lastCount_ = SIZE_MAX;
         bestFront_ = bestMiddle_ = kUnreached;
-        stalled_ = lead_ = 0;
+        stalled_ = lead_ = servedRank_ = 0;
+        heldRank_ = -1;
+        servedFront_ = nullptr;
         voted_ = -1;
         learnt_ = &maze;
         learntLevel_ = level;
-        float ballRadius = 0.3f;
+        ballRadius_ = 0.3f;
         if (!maze.BallsList().empty())
             if (const TwistpathBall* ball = maze.BallsList().front().get())
-                ballRadius = templates::BallTuning::kRadius * ball->transform().LossyScale().x;
+                ballRadius_ = templates::BallTuning::kRadius * ball->transform().LossyScale().x;
         std::vector<bool> blocked(kSide * kSide, false);
         for (const WallPiece& piece : maze.Layout().pieces) {
             const float a = glm::radians(piece.rotation);
             const glm::vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
-            const float hl = std::fabs(piece.length) / 2 + ballRadius;
-            const float hd = piece.depth / 2 + ballRadius;
+            const float hl = std::fabs(piece.length) / 2 + ballRadius_;
+            const float hd = piece.depth / 2 + ballRadius_;
             const float reach = hl + hd;
             for (int y = Index(piece.position.y - reach); y <= Index(piece.position.y + reach); ++y)
                 for (int x = Index(piece.position.x - reach); x <= Index(piece.position.x + reach); ++x) {
@@ -298,6 +377,10 @@ private:
     int stalled_ = 0;
     int lead_ = 0;  // 0 the most balls' way, 1 the front of the chain, 2 all of it, 3 its tail
     int voted_ = -1;
+    float ballRadius_ = 0.3f;  // of the maze learnt
+    const TwistpathBall* servedFront_ = nullptr;  // the front ball of the group served
+    int servedRank_ = 0;  // which group, counted from the one furthest back
+    int heldRank_ = -1;   // the rank servedFront_ was picked at
     int frames_ = 0;
     bool down_ = false;
 };
