@@ -35,6 +35,7 @@
 #include "games/coilrun/view/camera_rig.h"
 #include "games/coilrun/view/game_over_sound.h"
 #include "games/coilrun/view/sound_snake.h"
+#include "games/coilrun/view/sound_switch.h"
 #include "toolkit/buttonkit/button/button.h"
 #include "toolkit/buttonkit/touch/touch_button_controller.h"
 
@@ -85,6 +86,7 @@ Object* SoundObject(Object* parent, const char* name, const std::shared_ptr<engi
 void BuildSounds() {
     Object* o = Object::Create("Sounds");
     auto* board = o->AddComponent<SoundSnake>();
+    board->SoundSfx = SoundSwitch::StoredOn();
     board->SoundFXMulty = {SoundObject(o, "Hit", sounds::Hit), SoundObject(o, "PickUp", sounds::PickUp)};
     board->SoundFXSingle = {SoundObject(o, "GameOverSound", sounds::GameOver)};
     o->AddComponent<GameOverSound>();

@@ -21,6 +21,7 @@
 #include "games/coilrun/framework/simple_game/options_menu.h"
 #include "games/coilrun/scene/art.h"
 #include "games/coilrun/view/sound_snake.h"
+#include "games/coilrun/view/sound_switch.h"
 #include "launcher/services/views/menu_layout.h"
 #include "launcher/services/views/widget_style.h"
 #include "toolkit/activationkit/activator.h"
@@ -189,11 +190,13 @@ void BuildOptions(Object* safe) {
                                                 art::kAccent, Style());
     soundOn = icons::SoundOn(&kit::FaceOf(*sound), Box::At({0, 0.5f}, {60, 0}, {56, 56}), art::kBlockInk);
     soundOff = icons::SoundOff(&kit::FaceOf(*sound), Box::At({0, 0.5f}, {60, 0}, {56, 56}), art::kBlockInk);
-    soundOff->SetActive(false);
+    soundOn->SetActive(SoundSwitch::StoredOn());
+    soundOff->SetActive(!SoundSwitch::StoredOn());
     sound->Clicked().AddListener(*sound, [on = engine::Ref<Object>(soundOn), off = engine::Ref<Object>(soundOff)] {
         SoundSnake* board = SoundSnake::Instance();
         if (!board) return;
         board->SoundSfx = !board->SoundSfx;
+        SoundSwitch::Store(board->SoundSfx);
         if (on) on->SetActive(board->SoundSfx);
         if (off) off->SetActive(!board->SoundSfx);
     });

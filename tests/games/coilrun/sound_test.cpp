@@ -1,13 +1,17 @@
 // The sound board as a player hears it through the engine's mixer: each effect peaks inside the
 // house range (0.2 to 0.7 of full scale), three quick hits overlap and a fourth is dropped, three
-// overlapping hits stay clear of clipping, and with effects off nothing plays.
+// overlapping hits stay clear of clipping, and with effects off nothing plays. The options' sound
+// switch is remembered at the next launch.
 
 #include <gtest/gtest.h>
 
 #include "coilrun_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/prefs/prefs.h"
 #include "games/coilrun/view/sound_snake.h"
+#include "games/coilrun/view/sound_switch.h"
+#include "launcher/services/main_all.h"
 
 namespace coilrun::test {
 namespace {
@@ -62,6 +66,26 @@ TEST_F(Sounds, WithEffectsOffNothingPlaysNotEvenLater) {
     RunSeconds(0.3f);
     EXPECT_EQ(Playing(SoundSnake::kHitSound), 0);
     EXPECT_FALSE(Find("Sounds/GameOverSound")->GetComponent<engine::AudioSource>()->IsPlaying());
+}
+
+TEST_F(Sounds, TheSoundSwitchStaysOffAtTheNextLaunch) {
+    ASSERT_TRUE(Click("OptionsButton"));
+    ASSERT_TRUE(Click("SoundToggle"));
+    EXPECT_FALSE(Board().SoundSfx);
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/Options/OptionsPanel/Card/SoundToggle/Face/SoundOff"));
+
+    launcher::MainAll::PlaySnake();
+    Step(2);
+    EXPECT_FALSE(Board().SoundSfx);
+    Board().PlaySoundFXLoop(SoundSnake::kHitSound);
+    Step();
+    EXPECT_EQ(Playing(SoundSnake::kHitSound), 0);
+    ASSERT_TRUE(Click("OptionsButton"));
+    EXPECT_TRUE(IsShown("Canvas/SafeArea/Options/OptionsPanel/Card/SoundToggle/Face/SoundOff"));
+    EXPECT_FALSE(IsShown("Canvas/SafeArea/Options/OptionsPanel/Card/SoundToggle/Face/SoundOn"));
+    ASSERT_TRUE(Click("SoundToggle"));
+    EXPECT_TRUE(Board().SoundSfx);
+    EXPECT_EQ(engine::Prefs::GetInt(SoundSwitch::kSaveKey, -1), 1);
 }
 
 }  // namespace
