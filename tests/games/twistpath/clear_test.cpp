@@ -28,7 +28,7 @@ class ClearTest : public TwistpathTest, public testing::WithParamInterface<Clear
 TEST_P(ClearTest, ThePlayerPoursTheMazesOut) {
     const ClearCase& c = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
-    if (c.heavy) GTEST_SKIP() << "500 balls for minutes of game time are played in the default build";
+    if (c.heavy) GTEST_SKIP() << "the longest plays are played in the default build";
 #endif
     StoreLevel(c.level);
     Reload();
