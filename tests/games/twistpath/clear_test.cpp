@@ -53,9 +53,9 @@ TEST_P(ClearTest, ThePlayerPoursTheMazesOut) {
 INSTANTIATE_TEST_SUITE_P(Levels, ClearTest,
                          testing::Values(ClearCase{"PolarLevel", 8, 3, 400, false},
                                          ClearCase{"SquareFirstMaze", 11, 1, 450, false},
-                                         ClearCase{"SquareLevel", 11, 3, 700, true},
+                                         ClearCase{"SquareLevel", 11, 3, 540, true},
                                          ClearCase{"TriangleLevel", 12, 3, 260, false},
-                                         ClearCase{"HexFirstMaze", 35, 1, 1700, true},
+                                         ClearCase{"HexFirstMaze", 35, 1, 1420, true},
                                          ClearCase{"FiveHundredBallsFirstMaze", 106, 1, 460, true}),
                          [](const testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
 

@@ -81,7 +81,7 @@ private:
     static constexpr float kVoteCone = 0.7f;  // within 45 degrees of a ball's way out
     static constexpr float kVoteHold = 1.2f;
     static constexpr float kGroupReach = 4;  // ball radii between neighbours of one group
-    static constexpr size_t kLateShare = 60;  // percent of the blob left in the maze
+    static constexpr size_t kLateShare = 50;  // percent of the blob left in the maze
 
     glm::vec2 FingerPoint() const {
         const float h = static_cast<float>(engine::Screen::Height());
