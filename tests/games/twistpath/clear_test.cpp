@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ClearTest,
                                          ClearCase{"SquareFirstMaze", 11, 1, 450, false},
                                          ClearCase{"SquareLevel", 11, 3, 540, true},
                                          ClearCase{"TriangleLevel", 12, 3, 260, false},
-                                         ClearCase{"HexFirstMaze", 35, 1, 1420, true},
+                                         // From 934 to 1809 s across random streams: a third over the slowest.
+                                         ClearCase{"HexFirstMaze", 35, 1, 2400, true},
                                          ClearCase{"FiveHundredBallsFirstMaze", 106, 1, 460, true}),
                          [](const testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
 
