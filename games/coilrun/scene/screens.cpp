@@ -190,8 +190,9 @@ void BuildOptions(Object* safe) {
                                                 art::kAccent, Style());
     soundOn = icons::SoundOn(&kit::FaceOf(*sound), Box::At({0, 0.5f}, {60, 0}, {56, 56}), art::kBlockInk);
     soundOff = icons::SoundOff(&kit::FaceOf(*sound), Box::At({0, 0.5f}, {60, 0}, {56, 56}), art::kBlockInk);
-    soundOn->SetActive(SoundSwitch::StoredOn());
-    soundOff->SetActive(!SoundSwitch::StoredOn());
+    const bool stored = SoundSwitch::StoredOn();
+    soundOn->SetActive(stored);
+    soundOff->SetActive(!stored);
     sound->Clicked().AddListener(*sound, [on = engine::Ref<Object>(soundOn), off = engine::Ref<Object>(soundOff)] {
         SoundSnake* board = SoundSnake::Instance();
         if (!board) return;
